@@ -1,10 +1,6 @@
 // The pairline command: the game, and its scriptable faces.
-#include <cstdio>
-#include <cstring>
+#include "CommandLine.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("pairline");
-    return 0;
+    return CommandLine::Run(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "BaseUtil.h"
+#include "MatrixGrid.h"
 #include "PathSearch.h"
 
 namespace {
@@ -19,7 +20,6 @@ PairRecord PairFinder::Find(const Matrix& matrix) {
     if (matrix.Rows() < 3 || matrix.Cols() < 3) {
         return {};
     }
-    index.Rebuild(matrix);
     Group(matrix);
     for (const Candidate& a : cells) {
         const int group = a.value % kGroups;
@@ -28,7 +28,7 @@ PairRecord PairFinder::Find(const Matrix& matrix) {
             if (b.row < a.row && b.col < a.col) {
                 continue;  // the plain loop never pairs a card with one below and left of it
             }
-            if (Joinable(a, b)) {
+            if (Joinable(matrix, a, b)) {
                 return PairRecord(BaseUtil::GetCellId(Cell(a.row, a.col), 0, matrix.Cols()),
                                   BaseUtil::GetCellId(Cell(b.row, b.col), 0, matrix.Cols()));
             }
@@ -61,7 +61,7 @@ void PairFinder::Group(const Matrix& matrix) {
     }
 }
 
-bool PairFinder::Joinable(const Candidate& a, const Candidate& b) const {
+bool PairFinder::Joinable(const Matrix& matrix, const Candidate& a, const Candidate& b) {
     if (a.value != b.value || (a.row == b.row && a.col == b.col)) {
         return false;
     }
@@ -71,6 +71,7 @@ bool PairFinder::Joinable(const Candidate& a, const Candidate& b) const {
     if (!adjacent && (!a.open || !b.open)) {
         return false;
     }
-    return PathSearch<OccupancyIndex>::FindWay(index, Cell(a.row, a.col), Cell(b.row, b.col))
+    return PathSearch<MatrixGrid>::FindWay(MatrixGrid(matrix), Cell(a.row, a.col),
+                                           Cell(b.row, b.col))
                .length != 0;
 }

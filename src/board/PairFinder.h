@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "Matrix.h"
-#include "OccupancyIndex.h"
 #include "PairRecord.h"
 
 /// Finds the pair that the plain double loop over all cells would find, but only tests
-/// cells with the same picture, skips cards that no path can leave, and answers line tests
-/// from an index. Its buffers are reused, so repeated searches do not allocate.
+/// cells with the same picture and skips cards that no path can leave. Its buffers are
+/// reused, so repeated searches do not allocate.
 class PairFinder {
   public:
     PairRecord Find(const Matrix& matrix);
@@ -29,9 +28,8 @@ class PairFinder {
     static constexpr int kGroups = 32;
 
     void Group(const Matrix& matrix);
-    bool Joinable(const Candidate& a, const Candidate& b) const;
+    static bool Joinable(const Matrix& matrix, const Candidate& a, const Candidate& b);
 
-    OccupancyIndex index;
     std::vector<Candidate> cells;    ///< occupied inner cells in row-major order
     std::vector<Candidate> grouped;  ///< the same cells by group, row-major within a group
     std::array<int, kGroups + 1> groupStart{};

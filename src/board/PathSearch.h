@@ -1,4 +1,4 @@
-// The connection-path rules, written once over any grid view (direct or indexed).
+// The connection-path rules, written once for a grid view and its transpose.
 #pragma once
 
 #include "Cell.h"

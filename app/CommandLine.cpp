@@ -1,0 +1,55 @@
+#include "CommandLine.h"
+
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+#include "rules/RulesCommand.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: pairline [--help] [COMMAND]\n"
+    "\n"
+    "Commands:\n"
+    "  rules    answer questions about the board rules: one JSON request per line on\n"
+    "           stdin, one JSON answer per line on stdout (ops: path, pair, shift, create,\n"
+    "           reshuffle, strategy, cellid, cell)\n"
+    "\n"
+    "The game window comes later; for now pairline without a command prints this help.\n";
+
+int Refuse(const char* problem, const char* argument) {
+    std::fprintf(stderr, "pairline: %s \"%s\"\n\n%s", problem, argument, kUsage);
+    return 2;
+}
+
+int RunRules() {
+    // A reader that goes away should end the command with a message, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    return RulesCommand::Run(0, stdout);
+}
+
+}  // namespace
+
+int CommandLine::Run(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h") {
+        if (argc > 2) {
+            return Refuse("unexpected argument", argv[2]);
+        }
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "rules") {
+        if (argc > 2) {
+            return Refuse("rules takes no arguments, got", argv[2]);
+        }
+        return RunRules();
+    }
+    const bool option = command.starts_with("-");
+    return Refuse(option ? "unknown option" : "unknown command", argv[1]);
+}

@@ -1,0 +1,17 @@
+// The bounds that keep one request of `pairline rules` from taking unbounded time or memory.
+#pragma once
+
+#include <cstddef>
+
+struct RulesLimits {
+    /// The longest request line, in bytes without its newline.
+    static constexpr size_t lineBytes = size_t{16} << 20;
+    /// The largest board side, border included.
+    static constexpr int boardSide = 1000;
+    /// JSON values (numbers, strings, arrays, objects...) in one request: a board of the
+    /// largest size and some room for the other fields. Counted while parsing, so a huge
+    /// document is refused before it is built.
+    static constexpr size_t jsonValues = size_t{boardSide} * boardSide + 10000;
+    /// The most cards a new board can hold: 30 pictures, each at most 8 times.
+    static constexpr int createdCards = 240;
+};

@@ -1,0 +1,92 @@
+// The built pairline binary: its arguments, and `rules` fed through real pipes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(PairlineRules, AnswersEveryLineInOrderAndSkipsAnOverlongOne) {
+    // Past the 16 MiB limit: the rest of it must be dropped, not answered as a line.
+    const std::string longLine =
+        R"({"op":"strategy","level":1,"pad":")" + std::string(17'000'000, 'x') + "\"}";
+    const std::string input = R"({"op":"strategy","level":4})"
+                              "\n"
+                              R"({"op":)"
+                              "\n"
+                              R"({"op":"fly"})"
+                              "\n" +
+                              longLine +
+                              "\n"
+                              R"({"op":"cell","id":58,"cols":12})"
+                              "\n"
+                              "\n"
+                              R"({"op":"cellid","cell":[5,10],"cols":12})";  // no newline
+    const ChildRun run = RunChild(PAIRLINE_BIN, {"rules"}, input);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 7u) << run.output.substr(0, 2000);
+    EXPECT_EQ(lines[0], R"({"strategy":4})");
+    EXPECT_NE(lines[1].find(R"({"error":"bad JSON)"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], R"({"error":"unknown op \"fly\""})");
+    EXPECT_EQ(lines[3], R"({"error":"line longer than 16777216 bytes"})");
+    EXPECT_EQ(lines[4], R"({"cell":[5,10]})");
+    EXPECT_EQ(lines[5], R"({"error":"empty line"})");
+    EXPECT_EQ(lines[6], R"({"id":58})");
+}
+
+TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
+    // A bot waits for each answer; an answer held in the output buffer would hang it.
+    ChildProcess child(PAIRLINE_BIN, {"rules"});
+    ASSERT_TRUE(child.Write(R"({"op":"strategy","level":12})"
+                            "\n"));
+    EXPECT_EQ(child.ReadLine(5000), R"({"strategy":9})");
+    ASSERT_TRUE(child.Write("nonsense\n"));
+    const std::optional<std::string> error = child.ReadLine(5000);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->rfind(R"({"error":)", 0), 0u) << *error;
+    child.CloseInput();
+    EXPECT_EQ(child.ReadAllOutput(), "");
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+struct ArgumentCase {
+    std::vector<std::string> args;
+    int exitCode;
+    bool usageOnStdout;  ///< else on stderr
+};
+
+class PairlineArguments : public testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(PairlineArguments, PrintUsageWhereExpectedAndExitWithItsCode) {
+    const ArgumentCase& c = GetParam();
+    const ChildRun run = RunChild(PAIRLINE_BIN, c.args, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    const std::string& usage = c.usageOnStdout ? run.output : run.errors;
+    const std::string& other = c.usageOnStdout ? run.errors : run.output;
+    EXPECT_NE(usage.find("Usage: pairline"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("rules"), std::string::npos) << usage;
+    EXPECT_EQ(other, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
+                         testing::Values(ArgumentCase{{"--help"}, 0, true},
+                                         ArgumentCase{{}, 0, true},
+                                         ArgumentCase{{"bogus"}, 2, false},
+                                         ArgumentCase{{"--bogus"}, 2, false},
+                                         ArgumentCase{{"--help", "rules"}, 2, false},
+                                         ArgumentCase{{"rules", "--fast"}, 2, false}));
+
+}  // namespace
