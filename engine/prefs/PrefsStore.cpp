@@ -1,0 +1,238 @@
+#include "PrefsStore.h"
+
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+enum class ReadResult { Read, Missing, Failed };
+
+// Reads the whole file; on failure, error holds the OS's reason.
+ReadResult ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        error = std::strerror(code);
+        return code == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<size_t>(count));
+            continue;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            error = std::strerror(errno);
+        }
+        ::close(fd);
+        return count < 0 ? ReadResult::Failed : ReadResult::Read;
+    }
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// "<file>.corrupt-<unix time>", with a counter when a copy from the same second is there.
+std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    std::filesystem::path base = file;
+    base += ".corrupt-";
+    base += std::to_string(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
+    std::filesystem::path aside = base;
+    for (int copy = 2; Exists(aside); ++copy) {
+        aside = base;
+        aside += "-";
+        aside += std::to_string(copy);
+    }
+    return aside;
+}
+
+// Floats bit for bit: 0.0 and -0.0 compare equal but are different settings.
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    const float* first = std::get_if<float>(&a);
+    const float* second = std::get_if<float>(&b);
+    if (first != nullptr && second != nullptr) {
+        return std::bit_cast<std::uint32_t>(*first) == std::bit_cast<std::uint32_t>(*second);
+    }
+    return a == b;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path folder) : file(folder / "prefs.json") {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("PrefsStore::PrefsStore : cannot create " + folder.string() + " (" +
+                   error.message() + "); keeping preferences in memory");
+        return;
+    }
+    Load();
+}
+
+PrefsStore::~PrefsStore() {
+    Flush();
+}
+
+template <typename T>
+T PrefsStore::Get(std::string_view key, T defaultValue) const {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get(key, std::string(defaultValue));
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Set("SetInt", key, value);
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Set("SetFloat", key, value);
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Set("SetString", key, std::string(value));
+}
+
+void PrefsStore::Set(std::string_view operation, std::string_view key, PrefsValue value) {
+    if (const std::string_view why = PrefsFormat::WhyNotStorable(key, value); !why.empty()) {
+        Log::Warning("PrefsStore::" + std::string(operation) + " : \"" + std::string(key) +
+                     "\" not stored, " + std::string(why));
+        return;
+    }
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        values.emplace(key, std::move(value));
+    } else if (!SameValue(found->second, value)) {
+        found->second = std::move(value);
+    } else {
+        return;  // unchanged: nothing to write
+    }
+    MarkChanged();
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    const auto found = values.find(key);
+    if (found != values.end()) {
+        values.erase(found);
+        MarkChanged();
+    }
+}
+
+void PrefsStore::DeleteAll() {
+    if (!values.empty()) {
+        values.clear();
+        MarkChanged();
+    }
+}
+
+void PrefsStore::MarkChanged() {
+    dirty = true;
+    autoFlushArmed = true;
+}
+
+bool PrefsStore::Flush() {
+    autoFlushArmed = false;
+    armedSince.reset();
+    if (!dirty) {
+        return true;
+    }
+    std::string error;
+    if (!AtomicFile::Write(file, PrefsFormat::Encode(values), error)) {
+        Log::Error("PrefsStore::Flush : " + error);
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+void PrefsStore::Tick(double nowSeconds) {
+    if (!autoFlushArmed) {
+        return;
+    }
+    if (!armedSince) {
+        armedSince = nowSeconds;
+    }
+    if (nowSeconds - *armedSince >= kAutoFlushDelay) {
+        Flush();
+    }
+}
+
+void PrefsStore::OnPause() {
+    Flush();
+}
+
+void PrefsStore::OnQuit() {
+    Flush();
+}
+
+void PrefsStore::Load() {
+    std::string text;
+    std::string error;
+    switch (ReadFile(file, text, error)) {
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Failed:
+            MoveAside("cannot be read (" + error + ")");
+            return;
+        case ReadResult::Read:
+            break;
+    }
+    std::string problem;
+    if (std::optional<PrefsValues> loaded = PrefsFormat::Decode(text, problem)) {
+        values = std::move(*loaded);
+    } else {
+        MoveAside("is damaged (" + problem + ")");
+    }
+}
+
+void PrefsStore::MoveAside(std::string_view problem) {
+    const std::filesystem::path aside = FreeAsidePath(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    const std::string what = "PrefsStore::Load : " + file.string() + " " + std::string(problem);
+    if (error) {
+        Log::Error(what + "; cannot move it aside to " + aside.string() + " (" + error.message() +
+                   "); starting empty");
+    } else {
+        Log::Error(what + "; moved aside to " + aside.string() + ", starting empty");
+    }
+}
+
+}  // namespace engine

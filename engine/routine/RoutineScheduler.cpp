@@ -1,0 +1,221 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// A wait of an exact multiple of the step must end in that tick, not one later because
+// the sum of the steps rounds a hair below it.
+constexpr double kClockTolerance = 1e-9;
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
+}  // namespace
+
+using detail::RoutineTask;
+using detail::WaitKind;
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const RoutineOwner* owner) {
+    return RoutineHandle(Launch(std::move(routine), owner));
+}
+
+void RoutineScheduler::BeginTick(uint64_t newTick, double newNow) {
+    tick = newTick;
+    now = newNow;
+}
+
+void RoutineScheduler::Step() {
+    ++passes;
+    // Routines started during the pass are appended; their waits began in this tick, so
+    // they are not due yet.
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        TaskPtr task = tasks[i];
+        if (IsDue(*task)) {
+            Resume(task);
+        }
+    }
+    --passes;
+    Sweep();
+}
+
+void RoutineScheduler::EndOfFrame() {
+    std::vector<TaskPtr> due;
+    for (const TaskPtr& task : tasks) {
+        if (!task->ended && task->wait == WaitKind::EndOfFrame) {
+            due.push_back(task);
+        }
+    }
+    ++passes;
+    for (const TaskPtr& task : due) {
+        if (!task->ended && task->wait == WaitKind::EndOfFrame) {
+            Resume(task);
+        }
+    }
+    --passes;
+    Sweep();
+}
+
+void RoutineScheduler::StopOwnedBy(const RoutineOwner& owner) {
+    ++passes;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        TaskPtr task = tasks[i];
+        if (task->owner == &owner) {
+            Stop(*task);
+        }
+    }
+    --passes;
+    Sweep();
+}
+
+void RoutineScheduler::StopAll() {
+    ++passes;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        TaskPtr task = tasks[i];
+        Stop(*task);
+    }
+    --passes;
+    Sweep();
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return std::count_if(tasks.begin(), tasks.end(), [](const TaskPtr& t) { return !t->ended; });
+}
+
+RoutineScheduler::TaskPtr RoutineScheduler::Launch(Routine routine, const RoutineOwner* owner) {
+    if (!routine.frame) {
+        return nullptr;
+    }
+    auto task = std::make_shared<RoutineTask>();
+    task->scheduler = this;
+    task->owner = owner;
+    Routine::Frame frame = std::exchange(routine.frame, {});
+    frame.promise().task = task.get();
+    task->frame = frame;
+    tasks.push_back(task);
+    Resume(task);
+    return task;
+}
+
+void RoutineScheduler::Suspend(RoutineTask& task, WaitKind kind, double seconds,
+                               std::function<bool()> poll) {
+    task.wait = kind;
+    task.waitTick = tick;
+    task.until = now + seconds;
+    task.poll = std::move(poll);
+}
+
+bool RoutineScheduler::AwaitTask(RoutineTask& waiter, const TaskPtr& awaited) {
+    if (!awaited || awaited->ended || awaited->stopRequested) {
+        return false;
+    }
+    awaited->waiters.push_back(waiter.weak_from_this());
+    waiter.wait = WaitKind::Routine;
+    waiter.waitTick = tick;
+    return true;
+}
+
+void RoutineScheduler::Stop(RoutineTask& task) {
+    if (task.ended) {
+        return;
+    }
+    task.stopRequested = true;
+    // A routine that stops itself (or its owner) keeps running to its next co_await.
+    if (!task.running) {
+        End(task);
+    }
+}
+
+// Takes the pointer by value: the routine may start others, which grows `tasks`.
+void RoutineScheduler::Resume(TaskPtr task) {
+    task->wait = WaitKind::None;
+    task->poll = nullptr;
+    task->running = true;
+    task->frame.resume();
+    task->running = false;
+    if (task->error) {
+        Fail(*task, task->error);
+    } else if (task->frame.done() || task->stopRequested) {
+        End(*task);
+    }
+}
+
+bool RoutineScheduler::IsDue(RoutineTask& task) {
+    if (task.ended || task.running || task.waitTick >= tick) {
+        return false;
+    }
+    switch (task.wait) {
+        case WaitKind::Seconds:
+            return now + kClockTolerance >= task.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Poll:
+            try {
+                return task.poll();
+            } catch (...) {
+                Fail(task, std::current_exception());
+                return false;
+            }
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::End(RoutineTask& task) {
+    if (task.ended) {
+        return;
+    }
+    task.ended = true;
+    if (auto nested = task.nested.lock()) {
+        Stop(*nested);
+    }
+    if (task.frame && !task.running) {
+        std::exchange(task.frame, {}).destroy();
+    }
+    // Waiters of a routine that finished go on right after it; of one that was stopped,
+    // at the next routine step, so they never run inside the code that stopped it.
+    for (const auto& weakWaiter : std::exchange(task.waiters, {})) {
+        TaskPtr waiter = weakWaiter.lock();
+        if (!waiter || waiter->ended || waiter->wait != WaitKind::Routine) {
+            continue;
+        }
+        if (task.stopRequested) {
+            Suspend(*waiter, WaitKind::NextFrame, 0.0, nullptr);
+        } else {
+            Resume(waiter);
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Fail(RoutineTask& task, std::exception_ptr error) {
+    task.error = nullptr;
+    std::string owner = task.owner ? task.owner->RoutineOwnerName() : "a shared routine";
+    Log::Error("Routine of " + owner + " threw: " + Describe(error));
+    End(task);
+}
+
+void RoutineScheduler::Sweep() {
+    if (passes == 0) {
+        std::erase_if(tasks, [](const TaskPtr& task) { return task->ended; });
+    }
+}
+
+}  // namespace engine

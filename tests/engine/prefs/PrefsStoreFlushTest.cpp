@@ -1,0 +1,197 @@
+// When changes reach the file, and what happens when they cannot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "TempFolder.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PrefsStore;
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// What a fresh store on the folder sees, that is what the file holds.
+int CoinsOnDisk(const TempFolder& folder) {
+    return PrefsStore(folder.Path()).GetInt("coins", -1);
+}
+
+int FlushErrors(const LogCapture& log) {
+    int count = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        count += entry.level == LogLevel::Error && entry.text.starts_with("PrefsStore::Flush");
+    }
+    return count;
+}
+
+class PrefsStoreFlush : public testing::Test {
+  protected:
+    TempFolder folder;
+};
+
+TEST_F(PrefsStoreFlush, TickWritesAChangeWithinASecondButNotAtOnce) {
+    PrefsStore store(folder.Path());
+    double now = 100.0;
+    for (; now < 102.0; now += kFrame) {
+        store.Tick(now);
+    }
+    EXPECT_FALSE(fs::exists(store.FilePath())) << "nothing changed, nothing to write";
+
+    store.SetInt("coins", 5);
+    const double changedAt = now;
+    std::optional<double> writtenAt;
+    while (!writtenAt && now < changedAt + 2.0) {
+        now += kFrame;
+        store.Tick(now);
+        if (CoinsOnDisk(folder) == 5) {
+            writtenAt = now;
+        }
+    }
+    ASSERT_TRUE(writtenAt) << "not written two seconds after the change";
+    EXPECT_GE(*writtenAt - changedAt, PrefsStore::kAutoFlushDelay);
+    EXPECT_LE(*writtenAt - changedAt, 1.0);
+}
+
+// Waiting for the changes to stop would never write a value that changes every frame.
+TEST_F(PrefsStoreFlush, TickWritesValuesThatKeepChanging) {
+    PrefsStore store(folder.Path());
+    const double start = 50.0;
+    int coins = 0;
+    for (double now = start; now < start + 1.0; now += kFrame) {
+        store.SetInt("coins", ++coins);
+        store.Tick(now);
+    }
+    EXPECT_GT(CoinsOnDisk(folder), 0);
+}
+
+TEST_F(PrefsStoreFlush, RequestPauseQuitAndDestructionWriteAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<PrefsStore>&)> trigger;
+    };
+    const Case cases[] = {
+        {"Flush", [](auto& store) { EXPECT_TRUE(store->Flush()); }},
+        {"OnPause", [](auto& store) { store->OnPause(); }},
+        {"OnQuit", [](auto& store) { store->OnQuit(); }},
+        {"destructor", [](auto& store) { store.reset(); }},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        TempFolder own;
+        auto store = std::make_unique<PrefsStore>(own.Path());
+        store->SetInt("coins", 9);
+        tried.trigger(store);
+        EXPECT_EQ(CoinsOnDisk(own), 9);
+    }
+}
+
+struct Unwritable {
+    const char* name;
+    // Makes the folder the store is given, inside a scratch folder.
+    std::function<fs::path(const TempFolder&)> make;
+    const char* osError;
+    bool meaningfulAsRoot;
+};
+
+// Root writes through permissions, so the first two cases make folders that refuse root
+// too: a path that is a regular file, and /proc, which exists but takes no new files.
+const Unwritable kUnwritable[] = {
+    {"PathIsAFile",
+     [](const TempFolder& scratch) {
+         scratch.Write("blocker", "");
+         return scratch.Path() / "blocker";
+     },
+     "Not a directory", true},
+    {"Proc", [](const TempFolder&) { return fs::path("/proc"); }, "No such file or directory",
+     true},
+    {"ReadOnlyFolder",
+     [](const TempFolder& scratch) {
+         const fs::path folder = scratch.Path() / "read-only";
+         fs::create_directory(folder);
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return folder;
+     },
+     "Permission denied", false},
+};
+
+void PrintTo(const Unwritable& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class PrefsStoreUnwritableFolder : public testing::TestWithParam<Unwritable> {
+  protected:
+    TempFolder scratch;
+};
+
+TEST_P(PrefsStoreUnwritableFolder, FlushFailsWithAnErrorAndTheGameGoesOn) {
+    if (!GetParam().meaningfulAsRoot && ::geteuid() == 0) {
+        GTEST_SKIP() << "root writes whatever the folder's permissions";
+    }
+    const fs::path folder = GetParam().make(scratch);
+    LogCapture log;
+    PrefsStore store(folder);
+    store.SetInt("coins", 5);
+
+    EXPECT_FALSE(store.Flush());
+    const std::string file = (folder / "prefs.json").string();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefsStore::Flush : cannot write " + file + " (" +
+                                                  GetParam().osError + ")"));
+    EXPECT_EQ(FlushErrors(log), 1);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+
+    // Still unsaved, so every later chance tries again.
+    store.OnPause();
+    store.OnQuit();
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(FlushErrors(log), 4);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PrefsStoreUnwritableFolder, testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreFlush, FailedWriteSucceedsOnceTheFolderIsWritable) {
+    folder.Write("blocker", "");
+    const fs::path blocked = folder.Path() / "blocker";
+    LogCapture log;
+    PrefsStore store(blocked);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefsStore::PrefsStore : cannot create"));
+    store.SetInt("coins", 5);
+    EXPECT_FALSE(store.Flush());
+
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PrefsStore(blocked).GetInt("coins"), 5);
+}
+
+// One error per change, not one per frame, while the disk refuses.
+TEST_F(PrefsStoreFlush, FailedAutomaticWriteWaitsForTheNextChange) {
+    LogCapture log;
+    PrefsStore store("/proc");
+    store.SetInt("coins", 5);
+    double now = 10.0;
+    for (const double end = now + 3.0; now < end; now += kFrame) {
+        store.Tick(now);
+    }
+    EXPECT_EQ(FlushErrors(log), 1);
+
+    store.SetInt("coins", 6);
+    for (const double end = now + 3.0; now < end; now += kFrame) {
+        store.Tick(now);
+    }
+    EXPECT_EQ(FlushErrors(log), 2);
+}
+
+}  // namespace
