@@ -43,7 +43,7 @@ void GameLoop::Tick(double deltaTime) {
     if (input) {
         input->Poll();
     }
-    Collect(updating);
+    Collect(updating, true);
     RunUpdates();
     RunLateUpdates();
     world.Routines().Step();
@@ -61,11 +61,12 @@ void GameLoop::Tick(double deltaTime) {
     world.SetInTick(false);
 }
 
-void GameLoop::Collect(std::vector<Component*>& into) const {
+void GameLoop::Collect(std::vector<Component*>& into, bool tickingOnly) const {
     into.clear();
-    world.Walk(false, [&into](GameObject& object) {
+    world.Walk(false, [&into, tickingOnly](GameObject& object) {
         for (const auto& component : object.components) {
-            if (component->Enabled() && !component->IsDestroyed() && component->WantsTick()) {
+            if (component->Enabled() && !component->IsDestroyed() &&
+                (!tickingOnly || component->WantsTick())) {
                 into.push_back(component.get());
             }
         }
@@ -95,7 +96,7 @@ template <class F>
 void GameLoop::ForEachActiveComponent(F&& call) {
     // Its own list: a notice may come from inside a tick's update pass.
     std::vector<Component*> notified;
-    Collect(notified);
+    Collect(notified, false);
     for (Component* component : notified) {
         if (component->IsActiveAndEnabled()) {
             call(*component);

@@ -48,7 +48,9 @@ class GameLoop {
     bool QuitRequested() const { return quitRequested; }
 
   private:
-    void Collect(std::vector<Component*>& into) const;
+    /// The enabled, live components in search order; with `tickingOnly`, only those the
+    /// update pass must visit.
+    void Collect(std::vector<Component*>& into, bool tickingOnly) const;
     void RunUpdates();
     void RunLateUpdates();
     template <class F>

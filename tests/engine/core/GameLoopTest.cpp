@@ -173,6 +173,18 @@ TEST_F(GameLoopTest, PauseAndQuitReachEnabledComponentsOfActiveObjects) {
     EXPECT_EQ(driver.RunFrames(5), 0u);
 }
 
+TEST_F(GameLoopTest, PauseAndQuitAlsoReachComponentsWithoutPerFrameWork) {
+    Recorder& quiet = world.CreateObject("quiet").AddComponent<Recorder>(journal, "q");
+    quiet.SetUpdates(false);
+    quiet.SetLateUpdates(false);
+    driver.RunFrames(2);  // started; from now on the update pass skips it
+    journal.clear();
+
+    loop.NotifyPause(true);
+    loop.Quit();
+    EXPECT_EQ(journal, (Journal{"q.Pause(1)", "q.Quit"}));
+}
+
 TEST_F(GameLoopTest, QuitDuringATickStopsTheDriverAfterIt) {
     world.CreateObject("o").AddComponent<Recorder>(journal, "a").onUpdate = [&](Recorder&) {
         if (Time::FrameCount() == 2) {
