@@ -2,14 +2,22 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: pairline [--help] [COMMAND]\n"
+    "       pairline --headless [--frames N] [--seed N] [--data-dir DIR]\n"
+    "\n"
+    "  --headless  run the game without a window at a fixed step of 1/60 s for N ticks\n"
+    "              (default 1), then quit; --seed repeats a run, --data-dir chooses the\n"
+    "              folder of the preferences file\n"
     "\n"
     "Commands:\n"
     "  rules    answer questions about the board rules: one JSON request per line on\n"
@@ -21,6 +29,17 @@ constexpr const char* kUsage =
 int Refuse(const char* problem, const char* argument) {
     std::fprintf(stderr, "pairline: %s \"%s\"\n\n%s", problem, argument, kUsage);
     return 2;
+}
+
+int RunHeadless(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    std::string problem;
+    const std::optional<HeadlessOptions> options = HeadlessOptions::Parse(arguments, problem);
+    if (!options) {
+        std::fprintf(stderr, "pairline: %s\n\n%s", problem.c_str(), kUsage);
+        return 2;
+    }
+    return HeadlessCommand::Run(*options);
 }
 
 int RunRules() {
@@ -43,6 +62,9 @@ int CommandLine::Run(int argc, char** argv) {
         }
         std::fputs(kUsage, stdout);
         return 0;
+    }
+    if (command == "--headless") {
+        return RunHeadless(argc, argv);
     }
     if (command == "rules") {
         if (argc > 2) {

@@ -1,6 +1,9 @@
 // The built pairline binary: its arguments, and `rules` fed through real pipes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +90,23 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
                                          ArgumentCase{{"bogus"}, 2, false},
                                          ArgumentCase{{"--bogus"}, 2, false},
                                          ArgumentCase{{"--help", "rules"}, 2, false},
-                                         ArgumentCase{{"rules", "--fast"}, 2, false}));
+                                         ArgumentCase{{"rules", "--fast"}, 2, false},
+                                         ArgumentCase{{"--headless", "--bogus"}, 2, false},
+                                         ArgumentCase{{"--headless", "--frames"}, 2, false},
+                                         ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
+                                         ArgumentCase{{"--headless", "--seed", "-1"}, 2, false}));
+
+TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("pairline-headless-" + std::to_string(getpid())))
+            .string();
+    const ChildRun run = RunChild(
+        PAIRLINE_BIN, {"--headless", "--frames", "120", "--seed", "3", "--data-dir", dataDir}, "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+    std::filesystem::remove_all(dataDir);
+}
 
 }  // namespace

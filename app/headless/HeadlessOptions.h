@@ -1,0 +1,20 @@
+// The options of `pairline --headless`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A headless run: how many ticks, from which seed, with which data folder.
+struct HeadlessOptions {
+    uint64_t frames = 1;
+    std::optional<uint64_t> seed;
+    /// Where the preferences file lives; empty for the user's data folder.
+    std::string dataDir;
+
+    /// Parses the arguments after "--headless". On a bad argument, returns nothing and sets
+    /// `problem` to what is wrong.
+    static std::optional<HeadlessOptions> Parse(const std::vector<std::string>& arguments,
+                                                std::string& problem);
+};

@@ -1,0 +1,115 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/GameLoop.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::string packageIdentifier = "com.pairline.game";
+    std::vector<std::string> openedUrls;
+    Application::UrlOpener opener;
+    int targetFrameRate = 60;
+    int vSyncCount = 1;
+    bool paused = false;
+    PrefsStore* prefs = nullptr;  // owned by whoever booted the game
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+Platform Application::GetPlatform() {
+#if defined(__ANDROID__)
+    return Platform::Android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return Platform::IOS;
+#else
+    return Platform::Other;
+#endif
+}
+
+const std::string& Application::PackageIdentifier() {
+    return Current().packageIdentifier;
+}
+
+void Application::SetPackageIdentifier(std::string identifier) {
+    Current().packageIdentifier = std::move(identifier);
+}
+
+void Application::OpenURL(std::string_view url) {
+    State& state = Current();
+    state.openedUrls.emplace_back(url);
+    if (!state.opener) {
+        Log::Info("Application::OpenURL : no URL opener, recorded " + std::string(url));
+        return;
+    }
+    if (!state.opener(url)) {
+        Log::Warning("Application::OpenURL : could not open " + std::string(url));
+    }
+}
+
+const std::vector<std::string>& Application::OpenedUrls() {
+    return Current().openedUrls;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    Current().opener = std::move(opener);
+}
+
+void Application::Quit() {
+    if (GameLoop* loop = GameLoop::Current()) {
+        loop->Quit();
+    }
+    if (PrefsStore* prefs = Current().prefs) {
+        prefs->OnQuit();
+    }
+}
+
+int Application::TargetFrameRate() {
+    return Current().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    Current().targetFrameRate = framesPerSecond;
+}
+int Application::VSyncCount() {
+    return Current().vSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    Current().vSyncCount = count;
+}
+
+void Application::SetPaused(bool paused) {
+    State& state = Current();
+    if (state.paused == paused) {
+        return;
+    }
+    state.paused = paused;
+    if (GameLoop* loop = GameLoop::Current()) {
+        loop->NotifyPause(paused);
+    }
+    // After the components: they save the game into the store on pause.
+    if (paused && state.prefs) {
+        state.prefs->OnPause();
+    }
+}
+
+bool Application::IsPaused() {
+    return Current().paused;
+}
+
+void Application::SetPreferences(PrefsStore* store) {
+    Current().prefs = store;
+}
+
+void Application::Reset() {
+    Current() = State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The application as the game sees it: platform, identity, URLs, quitting, frame pacing and
+// the pause, resume and quit notices.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PrefsStore;
+
+enum class Platform { Android, IOS, Other };
+
+/// Process-wide application state. The notices reach every enabled component on an active
+/// object of the current loop (OnApplicationPause, OnApplicationQuit) and the preferences
+/// store, which writes its file on pause and on quit.
+class Application {
+  public:
+    /// The platform this build runs on.
+    static Platform GetPlatform();
+
+    /// The store identifier of the game (a setting; used for the store page and sharing).
+    static const std::string& PackageIdentifier();
+    static void SetPackageIdentifier(std::string identifier);
+
+    /// Opens a URL with the platform's opener. Without one (headless runs, tests) the URL is
+    /// only recorded; the log says so.
+    static void OpenURL(std::string_view url);
+    /// Every URL asked for since the start or the last Reset, opened or not.
+    static const std::vector<std::string>& OpenedUrls();
+    using UrlOpener = std::function<bool(std::string_view)>;
+    /// Installed by a backend that can open URLs; an empty opener removes it.
+    static void SetUrlOpener(UrlOpener opener);
+
+    /// Asks the current loop to stop after this tick; components hear OnApplicationQuit and
+    /// the preferences are written.
+    static void Quit();
+
+    /// Frames per second the backend aims for; -1 for as fast as possible.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    /// Vertical blanks to wait per frame: 0 off, 1 on.
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
+
+    /// The application went to the background (true) or came back (false). Repeated notices
+    /// of the same state are ignored.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+
+    /// The store that pause and quit flush; borrowed, null for none.
+    static void SetPreferences(PrefsStore* store);
+
+    /// Back to the start-up state, for tests and a new boot.
+    static void Reset();
+};
+
+}  // namespace engine

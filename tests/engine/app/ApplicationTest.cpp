@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+namespace {
+
+/// Saves a value into the store when it hears a notice, as the game manager does.
+class Saver : public Component {
+  public:
+    Saver(PrefsStore& store, std::vector<std::string>& heard) : store(store), heard(heard) {}
+
+  protected:
+    void OnApplicationPause(bool paused) override {
+        heard.push_back(paused ? "pause" : "resume");
+        store.SetInt("saved", store.GetInt("saved") + 1);
+    }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+
+  private:
+    PrefsStore& store;
+    std::vector<std::string>& heard;
+};
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    ApplicationTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("pairline-app-test-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(folder);
+        Application::Reset();
+    }
+    ~ApplicationTest() override {
+        Application::Reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    /// What a fresh store reads from the file right now.
+    int SavedOnDisk() const { return PrefsStore(folder).GetInt("saved", -1); }
+
+    std::filesystem::path folder;
+    GameLoop loop;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ApplicationTest, PauseReachesComponentsOnceAndThenWritesTheirSaveToDisk) {
+    PrefsStore store(folder);
+    Application::SetPreferences(&store);
+    loop.GetWorld().CreateObject("manager").AddComponent<Saver>(store, heard);
+
+    Application::SetPaused(true);
+    Application::SetPaused(true);  // a repeated notice is not delivered again
+    EXPECT_EQ(SavedOnDisk(), 1);
+    Application::SetPaused(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST_F(ApplicationTest, QuitStopsTheLoopAndWritesThePreferences) {
+    PrefsStore store(folder);
+    Application::SetPreferences(&store);
+    loop.GetWorld().CreateObject("manager").AddComponent<Saver>(store, heard);
+    store.SetInt("saved", 7);
+
+    Application::Quit();
+    EXPECT_TRUE(loop.QuitRequested());
+    EXPECT_EQ(heard, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(SavedOnDisk(), 7);
+}
+
+TEST_F(ApplicationTest, UrlsAreRecordedAndOpenedWhenAnOpenerExists) {
+    LogCapture log;
+    Application::OpenURL("https://example.invalid/store");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "no URL opener"));
+
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&opened](std::string_view url) {
+        opened.emplace_back(url);
+        return url != "bad:";
+    });
+    Application::OpenURL("https://example.invalid/privacy");
+    Application::OpenURL("bad:");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/privacy", "bad:"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not open bad:"));
+    EXPECT_EQ(Application::OpenedUrls().size(), 3u);
+}
+
+TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {
+    EXPECT_EQ(Application::GetPlatform(), Platform::Other);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Application::VSyncCount(), 1);
+    Application::SetTargetFrameRate(30);
+    Application::SetVSyncCount(0);
+    Application::SetPackageIdentifier("org.example.pairs");
+    EXPECT_EQ(Application::PackageIdentifier(), "org.example.pairs");
+    Application::Reset();
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Application::VSyncCount(), 1);
+    EXPECT_EQ(Application::PackageIdentifier(), "com.pairline.game");
+}
+
+}  // namespace
+}  // namespace engine
