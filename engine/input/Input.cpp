@@ -1,0 +1,97 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+Input* current = nullptr;
+
+}  // namespace
+
+Input::Input() {
+    assert(!current && "only one Input may exist at a time; destroy the other first");
+    current = this;
+}
+
+Input::~Input() {
+    current = nullptr;
+}
+
+Input* Input::Current() {
+    return current;
+}
+
+const InputSnapshot& Input::Now() {
+    static const InputSnapshot none;
+    return current ? current->snapshot : none;
+}
+
+void Input::Push(InputEvent event) {
+    PushAt(Time::FrameCount(), std::move(event));
+}
+
+void Input::PushAt(uint64_t frame, InputEvent event) {
+    auto after =
+        std::upper_bound(queue.begin(), queue.end(), frame,
+                         [](uint64_t due, const Queued& queued) { return due < queued.frame; });
+    queue.insert(after, Queued{frame, std::move(event)});
+}
+
+void Input::Poll() {
+    snapshot.pointer.BeginTick();
+    for (PressState& key : snapshot.keys) {
+        key.BeginTick();
+    }
+    const uint64_t frame = Time::FrameCount();
+    while (!queue.empty() && queue.front().frame <= frame && Apply(queue.front().event)) {
+        queue.pop_front();
+    }
+}
+
+bool Input::Apply(const InputEvent& event) {
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+        return ApplyPointer(*pointer);
+    }
+    return ApplyKey(std::get<KeyEvent>(event));
+}
+
+bool Input::ApplyPointer(const PointerEvent& event) {
+    const PointerRole role = primary.RoleOf(event);
+    if (role == PointerRole::Press && !snapshot.pointer.CanPressThisTick()) {
+        return false;
+    }
+    primary.Record(event);
+    if (role == PointerRole::Ignored) {
+        return true;
+    }
+    if (role == PointerRole::Press) {
+        snapshot.pointer.Press();
+        snapshot.pointerDownPosition = event.position;
+    } else if (role == PointerRole::Release) {
+        snapshot.pointer.Release();
+        snapshot.pointerUpPosition = event.position;
+    }
+    snapshot.pointerPosition = event.position;
+    return true;
+}
+
+bool Input::ApplyKey(const KeyEvent& event) {
+    PressState& state = snapshot.KeyState(event.key);
+    if (event.action == KeyAction::Up) {
+        state.Release();
+        return true;
+    }
+    if (!state.CanPressThisTick()) {
+        return false;
+    }
+    state.Press();
+    return true;
+}
+
+}  // namespace engine

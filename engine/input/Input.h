@@ -1,0 +1,79 @@
+// The engine's input: the queue that backends fill and the snapshot each tick reads.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "engine/core/InputSource.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSnapshot.h"
+#include "engine/input/PrimaryPointer.h"
+#include "engine/input/ScreenPoint.h"
+
+namespace engine {
+
+/// Backends push small events; the loop polls (`loop.SetInput(&input)`, or through a
+/// PointerDispatcher), which turns the events that are due into this tick's snapshot.
+/// Components read it through the static queries, which answer for the Input that exists
+/// (false and zero when none does). At most one Input exists at a time.
+///
+/// Timing: a flag is true for exactly the tick whose poll took the event. A tick holds at
+/// most one press and one release of a button, the press first: a press that comes after
+/// this tick's release (a second tap) waits for the next tick, and every event queued
+/// behind it waits too, so the order of events is kept.
+class Input : public InputSource {
+  public:
+    Input();
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// The Input that exists, or null.
+    static Input* Current();
+
+    /// Queues an event for the next poll.
+    void Push(InputEvent event);
+    /// Queues an event for the tick whose Time::FrameCount() is `frame`, or for the next
+    /// poll when that tick has passed. Events of one frame keep the order they were pushed.
+    void PushAt(uint64_t frame, InputEvent event);
+    /// Starts this tick's snapshot and takes the events that are due.
+    void Poll() override;
+    const InputSnapshot& Snapshot() const { return snapshot; }
+
+    /// The pointer (see PrimaryPointer) went down in this tick.
+    static bool PointerDown() { return Now().pointer.Pressed(); }
+    /// The pointer went up in this tick; with a quick tap, PointerDown() is true as well.
+    static bool PointerUp() { return Now().pointer.Released(); }
+    /// The pointer is down at the end of this tick's input.
+    static bool PointerHeld() { return Now().pointer.Held(); }
+    /// The pointer's latest screen position.
+    static ScreenPoint PointerPosition() { return Now().pointerPosition; }
+    /// Where this tick's press happened; differs from PointerPosition() when the pointer
+    /// moved or lifted later in the same tick.
+    static ScreenPoint PointerDownPosition() { return Now().pointerDownPosition; }
+
+    static bool KeyDown(Key key) { return Now().KeyState(key).Pressed(); }
+    static bool KeyUp(Key key) { return Now().KeyState(key).Released(); }
+    static bool KeyHeld(Key key) { return Now().KeyState(key).Held(); }
+    static bool BackKeyDown() { return KeyDown(Key::Back); }
+    static bool BackKeyUp() { return KeyUp(Key::Back); }
+
+  private:
+    struct Queued {
+        uint64_t frame;
+        InputEvent event;
+    };
+
+    /// The current Input's snapshot, or an empty one.
+    static const InputSnapshot& Now();
+    /// Applies the event; false, with nothing changed, when it must wait for the next tick.
+    bool Apply(const InputEvent& event);
+    bool ApplyPointer(const PointerEvent& event);
+    bool ApplyKey(const KeyEvent& event);
+
+    std::deque<Queued> queue;  // by frame, then in push order
+    PrimaryPointer primary;
+    InputSnapshot snapshot;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+/// The words of one line, read from left to right.
+class Words {
+  public:
+    explicit Words(std::string_view line) {
+        while (true) {
+            const std::size_t start = line.find_first_not_of(" \t\r");
+            if (start == std::string_view::npos) {
+                return;
+            }
+            line.remove_prefix(start);
+            const std::size_t end = std::min(line.find_first_of(" \t\r"), line.size());
+            words.push_back(line.substr(0, end));
+            line.remove_prefix(end);
+        }
+    }
+
+    bool Empty() const { return words.empty(); }
+    bool AtEnd() const { return next == words.size(); }
+    std::optional<std::string_view> Next() {
+        if (AtEnd()) {
+            return std::nullopt;
+        }
+        return words[next++];
+    }
+
+  private:
+    std::vector<std::string_view> words;
+    std::size_t next = 0;
+};
+
+/// The events of one line, or what is wrong with it.
+using LineResult = std::variant<std::vector<ScriptedEvent>, std::string>;
+
+std::string Quoted(std::string_view word) {
+    std::string text = "'";
+    text += word;
+    text += "'";
+    return text;
+}
+
+std::optional<uint64_t> ParseFrame(std::string_view word) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value == 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> ParseCoordinate(std::optional<std::string_view> word) {
+    if (!word) {
+        return std::nullopt;
+    }
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), value);
+    if (error != std::errc() || end != word->data() + word->size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Key> ParseKey(std::string_view word) {
+    if (word == "back") {
+        return Key::Back;
+    }
+    if (word == "fullscreen") {
+        return Key::Fullscreen;
+    }
+    return std::nullopt;
+}
+
+LineResult PointerCommand(uint64_t frame, PointerAction action, Words& words) {
+    const auto x = ParseCoordinate(words.Next());
+    const auto y = ParseCoordinate(words.Next());
+    if (!x || !y) {
+        return std::string("expected two numbers X Y after the action");
+    }
+    return std::vector<ScriptedEvent>{{frame, PointerEvent{action, {*x, *y}}}};
+}
+
+/// A key going down, up, or with no phase given both.
+LineResult KeyCommand(uint64_t frame, Key key, std::optional<std::string_view> phase) {
+    const ScriptedEvent down{frame, KeyEvent{key, KeyAction::Down}};
+    const ScriptedEvent up{frame, KeyEvent{key, KeyAction::Up}};
+    if (!phase) {
+        return std::vector<ScriptedEvent>{down, up};
+    }
+    if (*phase == "down") {
+        return std::vector<ScriptedEvent>{down};
+    }
+    if (*phase == "up") {
+        return std::vector<ScriptedEvent>{up};
+    }
+    return "expected down or up after the key, not " + Quoted(*phase);
+}
+
+LineResult NamedKeyCommand(uint64_t frame, Words& words) {
+    const auto name = words.Next();
+    if (!name) {
+        return std::string("expected a key name (back or fullscreen)");
+    }
+    const auto key = ParseKey(*name);
+    if (!key) {
+        return "unknown key " + Quoted(*name) + " (expected back or fullscreen)";
+    }
+    return KeyCommand(frame, *key, words.Next());
+}
+
+LineResult Command(uint64_t frame, std::string_view action, Words& words) {
+    if (action == "down") {
+        return PointerCommand(frame, PointerAction::Down, words);
+    }
+    if (action == "up") {
+        return PointerCommand(frame, PointerAction::Up, words);
+    }
+    if (action == "move") {
+        return PointerCommand(frame, PointerAction::Move, words);
+    }
+    if (action == "back") {
+        return KeyCommand(frame, Key::Back, std::nullopt);
+    }
+    if (action == "key") {
+        return NamedKeyCommand(frame, words);
+    }
+    return "unknown action " + Quoted(action) + " (expected down, up, move, back or key)";
+}
+
+/// A line that is not blank: `frame N`, then a command, then nothing more.
+LineResult ParseLine(Words& words, uint64_t previousFrame) {
+    if (words.Next() != "frame") {
+        return std::string("expected a line to start with 'frame N'");
+    }
+    const auto frameWord = words.Next();
+    const auto frame = frameWord ? ParseFrame(*frameWord) : std::nullopt;
+    if (!frame) {
+        return std::string("expected a frame number from 1 after 'frame'");
+    }
+    if (*frame < previousFrame) {
+        return "frame " + std::to_string(*frame) + " comes after frame " +
+               std::to_string(previousFrame);
+    }
+    const auto action = words.Next();
+    if (!action) {
+        return std::string("expected an action after the frame number");
+    }
+    LineResult result = Command(*frame, *action, words);
+    if (std::holds_alternative<std::vector<ScriptedEvent>>(result) && !words.AtEnd()) {
+        return "unexpected " + Quoted(*words.Next()) + " after the command";
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string InputScriptError::Describe() const {
+    std::string text = "line ";
+    text += std::to_string(line);
+    text += ": ";
+    text += message;
+    return text;
+}
+
+InputScript::ParseResult InputScript::Parse(std::string_view text) {
+    InputScript script;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+
+        Words words(line.substr(0, line.find('#')));
+        if (words.Empty()) {
+            continue;
+        }
+        const uint64_t previous = script.events.empty() ? 0 : script.events.back().frame;
+        LineResult result = ParseLine(words, previous);
+        if (auto* message = std::get_if<std::string>(&result)) {
+            return InputScriptError{lineNumber, std::move(*message)};
+        }
+        for (ScriptedEvent& event : std::get<std::vector<ScriptedEvent>>(result)) {
+            script.events.push_back(std::move(event));
+        }
+    }
+    return script;
+}
+
+void InputScript::QueueInto(Input& input) const {
+    for (const ScriptedEvent& scripted : events) {
+        input.PushAt(scripted.frame, scripted.event);
+    }
+}
+
+}  // namespace engine

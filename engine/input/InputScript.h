@@ -1,0 +1,62 @@
+// A small text script of input events, for tests and headless runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class Input;
+
+/// One event of a script and the tick it belongs to.
+struct ScriptedEvent {
+    uint64_t frame;
+    InputEvent event;
+
+    friend bool operator==(const ScriptedEvent&, const ScriptedEvent&) = default;
+};
+
+/// The first bad line of a script and what is wrong with it.
+struct InputScriptError {
+    std::size_t line;  // from 1
+    std::string message;
+
+    /// "line 3: ..." for the user.
+    std::string Describe() const;
+};
+
+/// Parsed input events with their frames. One command per line; blank lines and
+/// everything from '#' to the end of a line are ignored:
+///
+///     frame N down X Y          the primary mouse button goes down at screen pixel (X, Y)
+///     frame N up X Y            it goes up there
+///     frame N move X Y          the mouse moves there
+///     frame N back              the back key is pressed and released (a tap)
+///     frame N key K [down|up]   key K (back or fullscreen) goes down, up, or without
+///                               a word both (a tap)
+///
+/// N is the tick number as Time::FrameCount() counts it (the first tick is 1); it never
+/// decreases from one command to the next. X and Y are decimal numbers. The events of one
+/// frame happen in that tick in line order (see Input for a second tap within a tick).
+class InputScript {
+  public:
+    using ParseResult = std::variant<InputScript, InputScriptError>;
+
+    /// The script, or the error of its first bad line.
+    [[nodiscard]] static ParseResult Parse(std::string_view text);
+
+    const std::vector<ScriptedEvent>& Events() const { return events; }
+    /// Queues every event into `input`, each for its frame.
+    void QueueInto(Input& input) const;
+
+  private:
+    std::vector<ScriptedEvent> events;
+};
+
+}  // namespace engine

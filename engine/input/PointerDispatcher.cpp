@@ -1,0 +1,52 @@
+#include "engine/input/PointerDispatcher.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
+
+namespace engine {
+
+void PointerDispatcher::Poll() {
+    input->Poll();
+    // Input keeps a tick's press before its release.
+    const InputSnapshot& now = input->Snapshot();
+    if (now.pointer.Pressed()) {
+        Press(now.pointerDownPosition);
+    }
+    if (now.pointer.Released()) {
+        Release(now.pointerUpPosition);
+    }
+}
+
+PointerTarget* PointerDispatcher::TopmostAt(ScreenPoint point) const {
+    PointerTarget* topmost = nullptr;
+    for (PointerTarget* target : world->FindComponents<PointerTarget>()) {
+        if (target->HitBy(point) && (!topmost || target->DrawOrder() >= topmost->DrawOrder())) {
+            topmost = target;
+        }
+    }
+    return topmost;
+}
+
+void PointerDispatcher::Press(ScreenPoint position) {
+    PointerTarget* target = TopmostAt(position);
+    pressed = target ? HandleOf(*target) : ObjectHandle<PointerTarget>();
+    if (target) {
+        target->SendDown(position);
+    }
+}
+
+void PointerDispatcher::Release(ScreenPoint position) {
+    const ObjectHandle<PointerTarget> target = pressed;
+    pressed = {};
+    if (!target || !target->IsActiveAndEnabled()) {
+        return;
+    }
+    target->SendUp(position);
+    // The up hook may have hidden or destroyed it.
+    if (target && TopmostAt(position) == target.Get()) {
+        target->SendClick(position);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+// Parsing input scripts, their errors, and their delivery tick by tick.
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InputRig.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+using test::InputRig;
+
+InputScript Parsed(std::string_view text) {
+    auto result = InputScript::Parse(text);
+    if (const auto* error = std::get_if<InputScriptError>(&result)) {
+        ADD_FAILURE() << error->Describe();
+        return {};
+    }
+    return std::get<InputScript>(std::move(result));
+}
+
+ScriptedEvent Pointer(uint64_t frame, PointerAction action, float x, float y) {
+    return {frame, PointerEvent{action, {x, y}}};
+}
+
+ScriptedEvent KeyAt(uint64_t frame, Key key, KeyAction action) {
+    return {frame, KeyEvent{key, action}};
+}
+
+TEST(InputScriptParse, EachCommandGivesItsEvents) {
+    using enum PointerAction;
+    struct Case {
+        const char* line;
+        std::vector<ScriptedEvent> events;
+    };
+    const Case cases[] = {
+        {"frame 10 down 640 360", {Pointer(10, Down, 640, 360)}},
+        {"frame 12 up 1.5 -2", {Pointer(12, Up, 1.5f, -2)}},
+        {"frame 1 move 0 0", {Pointer(1, Move, 0, 0)}},
+        {"frame 30 back",
+         {KeyAt(30, Key::Back, KeyAction::Down), KeyAt(30, Key::Back, KeyAction::Up)}},
+        {"frame 4 key fullscreen",
+         {KeyAt(4, Key::Fullscreen, KeyAction::Down), KeyAt(4, Key::Fullscreen, KeyAction::Up)}},
+        {"frame 5 key back down", {KeyAt(5, Key::Back, KeyAction::Down)}},
+        {"frame 6 key back up", {KeyAt(6, Key::Back, KeyAction::Up)}},
+        {"  frame\t7   down 1 2   # with a comment\r", {Pointer(7, Down, 1, 2)}},
+        {"# only a comment", {}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Parsed(c.line).Events(), c.events);
+    }
+}
+
+TEST(InputScriptParse, LinesKeepTheirOrderAcrossBlankAndCommentLines) {
+    const InputScript script = Parsed(
+        "# a tap, then back\n"
+        "\n"
+        "frame 3 down 10 20\r\n"
+        "frame 3 up 10 20\n"
+        "frame 9 back");
+    EXPECT_EQ(script.Events(), (std::vector<ScriptedEvent>{
+                                   Pointer(3, PointerAction::Down, 10, 20),
+                                   Pointer(3, PointerAction::Up, 10, 20),
+                                   KeyAt(9, Key::Back, KeyAction::Down),
+                                   KeyAt(9, Key::Back, KeyAction::Up),
+                               }));
+}
+
+TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
+    struct Case {
+        const char* text;
+        std::size_t line;
+        const char* fragment;  // part of the message
+    };
+    const Case cases[] = {
+        {"down 1 2", 1, "start with 'frame N'"},
+        {"frame", 1, "frame number"},
+        {"frame x down 1 2", 1, "frame number"},
+        {"frame 0 down 1 2", 1, "frame number from 1"},
+        {"frame -3 down 1 2", 1, "frame number"},
+        {"frame 3x down 1 2", 1, "frame number"},
+        {"frame 3", 1, "expected an action"},
+        {"frame 3 press 1 2", 1, "unknown action 'press'"},
+        {"frame 3 down 1", 1, "two numbers"},
+        {"frame 3 down 1 y", 1, "two numbers"},
+        {"frame 3 down 1 2px", 1, "two numbers"},
+        {"frame 3 down 1 inf", 1, "two numbers"},
+        {"frame 3 up 1 2 3", 1, "unexpected '3'"},
+        {"frame 3 back now", 1, "unexpected 'now'"},
+        {"frame 3 key", 1, "key name"},
+        {"frame 3 key space", 1, "unknown key 'space'"},
+        {"frame 3 key back twice", 1, "down or up"},
+        {"frame 3 key back down up", 1, "unexpected 'up'"},
+        {"# fine\n\nframe 2 back\nframe 1 back", 4, "frame 1 comes after frame 2"},
+        {"frame 99999999999999999999999 back", 1, "frame number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = InputScript::Parse(c.text);
+        const auto* error = std::get_if<InputScriptError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->line, c.line);
+        EXPECT_NE(error->message.find(c.fragment), std::string::npos) << error->message;
+    }
+}
+
+TEST(InputScriptParse, ErrorDescriptionStartsWithTheLine) {
+    const auto result = InputScript::Parse("frame 1 back\nframe 2 jump");
+    ASSERT_TRUE(std::holds_alternative<InputScriptError>(result));
+    const std::string text = std::get<InputScriptError>(result).Describe();
+    EXPECT_EQ(text.rfind("line 2: ", 0), 0u) << text;
+}
+
+TEST(InputScriptDelivery, EventsArriveInTheTickOfTheirFrame) {
+    InputRig rig;
+    Parsed(
+        "frame 2 down 640 360\n"
+        "frame 4 up 650 370\n"
+        "frame 6 down 1 1\n"
+        "frame 6 up 1 1\n"
+        "frame 6 down 2 2\n"
+        "frame 8 back\n")
+        .QueueInto(rig.input);
+    std::vector<std::string> ticks;
+    for (int i = 0; i < 8; ++i) {
+        std::string flags = rig.PointerAfterTick();
+        flags += Input::BackKeyDown() && Input::BackKeyUp() ? "B" : "";
+        ticks.push_back(std::to_string(Time::FrameCount()) + ":" + flags);
+    }
+    EXPECT_EQ(ticks,
+              (std::vector<std::string>{"1:", "2:DH", "3:H", "4:U", "5:", "6:DU", "7:DH", "8:HB"}));
+    EXPECT_EQ(Input::PointerPosition(), (ScreenPoint{2, 2}));
+}
+
+}  // namespace
+}  // namespace engine
