@@ -13,11 +13,11 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: pairline [--help] [COMMAND]\n"
-    "       pairline --headless [--frames N] [--seed N] [--data-dir DIR]\n"
+    "       pairline --headless [--frames N] [--seed N] [--data-dir DIR] [--script FILE]\n"
     "\n"
     "  --headless  run the game without a window at a fixed step of 1/60 s for N ticks\n"
     "              (default 1), then quit; --seed repeats a run, --data-dir chooses the\n"
-    "              folder of the preferences file\n"
+    "              folder of the preferences file, --script plays input events from a file\n"
     "\n"
     "Commands:\n"
     "  rules    answer questions about the board rules: one JSON request per line on\n"

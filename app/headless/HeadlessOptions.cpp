@@ -20,7 +20,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(const std::vector<std::str
     HeadlessOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (option != "--frames" && option != "--seed" && option != "--data-dir") {
+        const bool text = option == "--data-dir" || option == "--script";
+        if (!text && option != "--frames" && option != "--seed") {
             problem = "unknown option \"" + option + "\"";
             return std::nullopt;
         }
@@ -29,8 +30,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(const std::vector<std::str
             return std::nullopt;
         }
         const std::string& value = arguments[++i];
-        if (option == "--data-dir") {
-            options.dataDir = value;
+        if (text) {
+            (option == "--data-dir" ? options.dataDir : options.scriptFile) = value;
             continue;
         }
         const std::optional<uint64_t> number = Number(value);

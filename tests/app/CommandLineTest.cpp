@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,10 +97,14 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
                                          ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
                                          ArgumentCase{{"--headless", "--seed", "-1"}, 2, false}));
 
+std::string TempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("pairline-headless-" + std::to_string(getpid()) + "-" + name))
+        .string();
+}
+
 TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
-    const std::string dataDir =
-        (std::filesystem::temp_directory_path() / ("pairline-headless-" + std::to_string(getpid())))
-            .string();
+    const std::string dataDir = TempPath("data");
     const ChildRun run = RunChild(
         PAIRLINE_BIN, {"--headless", "--frames", "120", "--seed", "3", "--data-dir", dataDir}, "");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -107,6 +112,29 @@ TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     EXPECT_EQ(run.errors, "");
     EXPECT_TRUE(std::filesystem::is_directory(dataDir));
     std::filesystem::remove_all(dataDir);
+}
+
+TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
+    const std::string dataDir = TempPath("script-data");
+    const std::string good = TempPath("good.txt");
+    const std::string bad = TempPath("bad.txt");
+    std::ofstream(good) << "# a tap\nframe 2 down 10 20\nframe 3 up 10 20\nframe 4 back\n";
+    std::ofstream(bad) << "frame 2 down 10 20\nframe 1 jump\n";
+
+    const ChildRun played = RunChild(
+        PAIRLINE_BIN, {"--headless", "--frames", "5", "--data-dir", dataDir, "--script", good}, "");
+    EXPECT_EQ(played.exitCode, 0) << played.errors;
+    const ChildRun refused = RunChild(PAIRLINE_BIN, {"--headless", "--script", bad}, "");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find("line 2"), std::string::npos) << refused.errors;
+    const ChildRun missing =
+        RunChild(PAIRLINE_BIN, {"--headless", "--script", dataDir + "/none"}, "");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.errors.find("cannot read the script"), std::string::npos) << missing.errors;
+
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::remove(good);
+    std::filesystem::remove(bad);
 }
 
 }  // namespace
