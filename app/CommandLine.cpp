@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Random.h"
+#include "engine/random/Random.h"
 #include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
 
@@ -51,6 +53,8 @@ int RunRules() {
 }  // namespace
 
 int CommandLine::Run(int argc, char** argv) {
+    // The rules and the engine draw from one sequence, so one seed repeats a whole run.
+    Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
     if (argc < 2) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -15,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/random/Random.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ int HeadlessCommand::Run(const HeadlessOptions& options) {
     const std::optional<engine::InputScript> script = LoadScript(options.scriptFile);
     if (!script) {
         return 2;
+    }
+    if (options.seed) {
+        engine::Random::Seed(*options.seed);
     }
     engine::PrefsStore prefs(options.dataDir.empty() ? UserDataFolder()
                                                      : std::filesystem::path(options.dataDir));

@@ -1,31 +1,31 @@
 #include "Random.h"
 
-#include <random>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-std::mt19937_64& Engine() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    return engine;
+Random::Source installed{nullptr, nullptr};
+
+const Random::Source& Installed() {
+    if (!installed.range || !installed.seed) {
+        std::fputs("Random: no random source installed; call Random::SetSource at start-up\n",
+                   stderr);
+        std::abort();
+    }
+    return installed;
 }
 
 }  // namespace
 
+void Random::SetSource(Source source) {
+    installed = source;
+}
+
 int Random::Range(int min, int max) {
-    if (max <= min) {
-        return min;
-    }
-    // Rejection sampling keeps the draw exactly uniform and the same on every platform,
-    // unlike std::uniform_int_distribution whose algorithm differs between libraries.
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t draw;
-    do {
-        draw = Engine()();
-    } while (draw >= limit);
-    return static_cast<int>(min + static_cast<int64_t>(draw % span));
+    return Installed().range(min, max);
 }
 
 void Random::Seed(uint64_t seed) {
-    Engine().seed(seed);
+    Installed().seed(seed);
 }
