@@ -1,0 +1,6 @@
+#include "events/EventDispatcher.h"
+
+EventDispatcher& EventDispatcher::Instance() {
+    static EventDispatcher instance;
+    return instance;
+}
