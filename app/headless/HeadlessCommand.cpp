@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/app/Application.h"
+#include "engine/app/PrefsFlusher.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/input/Input.h"
@@ -49,8 +50,10 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
     return std::get<engine::InputScript>(std::move(parsed));
 }
 
-void RunTicks(const HeadlessOptions& options, const engine::InputScript& script) {
+void RunTicks(const HeadlessOptions& options, const engine::InputScript& script,
+              engine::PrefsStore& prefs) {
     engine::GameLoop loop;
+    engine::PrefsFlusher flusher(loop, prefs);
     engine::Input input;
     engine::PointerDispatcher dispatcher(input, loop.GetWorld());
     loop.SetInput(&dispatcher);
@@ -74,7 +77,7 @@ int HeadlessCommand::Run(const HeadlessOptions& options) {
     engine::PrefsStore prefs(options.dataDir.empty() ? UserDataFolder()
                                                      : std::filesystem::path(options.dataDir));
     engine::Application::SetPreferences(&prefs);
-    RunTicks(options, *script);
+    RunTicks(options, *script, prefs);
     engine::Application::SetPreferences(nullptr);
     return 0;
 }

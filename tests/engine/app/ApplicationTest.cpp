@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/PrefsFlusher.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -76,6 +78,18 @@ TEST_F(ApplicationTest, QuitStopsTheLoopAndWritesThePreferences) {
     EXPECT_TRUE(loop.QuitRequested());
     EXPECT_EQ(heard, (std::vector<std::string>{"quit"}));
     EXPECT_EQ(SavedOnDisk(), 7);
+}
+
+TEST_F(ApplicationTest, TheLoopWritesAChangeWithinASecondWithoutBeingAsked) {
+    PrefsStore store(folder);
+    PrefsFlusher flusher(loop, store);
+    HeadlessDriver driver(loop);
+    driver.RunFrames(3);
+    store.SetInt("saved", 4);
+    driver.RunFor(0.25);
+    EXPECT_EQ(SavedOnDisk(), -1);  // changes made together share a write a little later
+    driver.RunFor(0.75);
+    EXPECT_EQ(SavedOnDisk(), 4);
 }
 
 TEST_F(ApplicationTest, UrlsAreRecordedAndOpenedWhenAnOpenerExists) {
