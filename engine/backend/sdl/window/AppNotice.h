@@ -1,0 +1,10 @@
+// What the platform tells the application about its life, as opposed to input.
+#pragma once
+
+namespace engine {
+
+/// Pause when the window is minimised or the phone sends the game to the background,
+/// Resume when it comes back, Quit when the window is closed.
+enum class AppNotice { Pause, Resume, Quit };
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/backend/sdl/window/SdlDriver.h"
+
+#include "engine/app/Application.h"
+#include "engine/backend/sdl/window/FrameClock.h"
+#include "engine/backend/sdl/window/SdlWindow.h"
+#include "engine/core/GameLoop.h"
+
+namespace engine {
+
+namespace {
+
+// Often enough to notice a resume or a close quickly, rarely enough to cost nothing.
+constexpr double kPausedPoll = 0.05;
+
+}  // namespace
+
+SdlDriver::SdlDriver(GameLoop& loop, SdlWindow& window, Input& input, FrameClock& clock)
+    : loop(&loop),
+      window(&window),
+      clock(&clock),
+      pump(window, input),
+      timer(clock.Now()),
+      pacer(clock) {}
+
+uint64_t SdlDriver::Run(uint64_t maxTicks) {
+    uint64_t ticks = 0;
+    timer.Restart(clock->Now());  // the time before the run is not game time
+    while (ticks < maxTicks) {
+        pump.Pump();
+        if (loop->QuitRequested()) {
+            break;
+        }
+        if (Application::IsPaused()) {
+            WaitWhilePaused();
+            continue;
+        }
+        Frame();
+        ++ticks;
+    }
+    return ticks;
+}
+
+void SdlDriver::Frame() {
+    const double deltaTime = timer.Next(clock->Now());
+    window->Clear();
+    loop->Tick(deltaTime);
+    window->Present();
+    if (!window->VSyncActive()) {
+        pacer.Wait(Application::TargetFrameRate());
+    }
+}
+
+void SdlDriver::WaitWhilePaused() {
+    clock->SleepFor(kPausedPoll);
+    // The time away is not game time.
+    timer.Restart(clock->Now());
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/backend/sdl/window/SdlEventPump.h"
+
+#include <SDL_events.h>
+
+#include "engine/app/Application.h"
+#include "engine/backend/sdl/window/SdlWindow.h"
+#include "engine/backend/sdl/window/TranslateSdlEvent.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+void Notify(AppNotice notice) {
+    switch (notice) {
+        case AppNotice::Pause:
+            Application::SetPaused(true);
+            break;
+        case AppNotice::Resume:
+            Application::SetPaused(false);
+            break;
+        case AppNotice::Quit:
+            Application::Quit();
+            break;
+    }
+}
+
+bool IsFullscreenPress(const InputEvent& event) {
+    const KeyEvent* key = std::get_if<KeyEvent>(&event);
+    return key != nullptr && *key == KeyEvent{Key::Fullscreen, KeyAction::Down};
+}
+
+}  // namespace
+
+void SdlEventPump::Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
+        if (!translated) {
+            continue;
+        }
+        if (const AppNotice* notice = std::get_if<AppNotice>(&*translated)) {
+            Notify(*notice);
+            continue;
+        }
+        const InputEvent& engineEvent = std::get<InputEvent>(*translated);
+        if (IsFullscreenPress(engineEvent)) {
+            window->ToggleFullscreen();
+        }
+        input->Push(engineEvent);
+    }
+}
+
+}  // namespace engine

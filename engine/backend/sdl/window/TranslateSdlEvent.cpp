@@ -1,0 +1,108 @@
+#include "engine/backend/sdl/window/TranslateSdlEvent.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<SdlTranslation> MouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
+        return std::nullopt;
+    }
+    const PointerAction action =
+        button.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
+    const ScreenPoint position{static_cast<float>(button.x), static_cast<float>(button.y)};
+    return InputEvent{PointerEvent{action, position, PointerDevice::Mouse, 0}};
+}
+
+std::optional<SdlTranslation> MouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (motion.which == SDL_TOUCH_MOUSEID) {
+        return std::nullopt;
+    }
+    const ScreenPoint position{static_cast<float>(motion.x), static_cast<float>(motion.y)};
+    return InputEvent{PointerEvent{PointerAction::Move, position, PointerDevice::Mouse, 0}};
+}
+
+PointerAction FingerAction(Uint32 type) {
+    switch (type) {
+        case SDL_FINGERDOWN:
+            return PointerAction::Down;
+        case SDL_FINGERUP:
+            return PointerAction::Up;
+        default:
+            return PointerAction::Move;
+    }
+}
+
+std::optional<SdlTranslation> Finger(const SDL_TouchFingerEvent& finger, WindowSize window) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) {
+        return std::nullopt;
+    }
+    const ScreenPoint position{finger.x * static_cast<float>(window.width),
+                               finger.y * static_cast<float>(window.height)};
+    return InputEvent{
+        PointerEvent{FingerAction(finger.type), position, PointerDevice::Touch, finger.fingerId}};
+}
+
+std::optional<Key> EngineKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_F11:
+            return Key::Fullscreen;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<SdlTranslation> Keyboard(const SDL_KeyboardEvent& keyboard) {
+    const std::optional<Key> key = EngineKey(keyboard.keysym.sym);
+    if (!key || keyboard.repeat != 0) {
+        return std::nullopt;
+    }
+    const KeyAction action = keyboard.type == SDL_KEYDOWN ? KeyAction::Down : KeyAction::Up;
+    return InputEvent{KeyEvent{*key, action}};
+}
+
+std::optional<SdlTranslation> Window(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return AppNotice::Pause;
+        case SDL_WINDOWEVENT_RESTORED:
+            // Also sent after un-maximising; Application ignores a resume when not paused.
+            return AppNotice::Resume;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<SdlTranslation> TranslateSdlEvent(const SDL_Event& event, WindowSize window) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return MouseButton(event.button);
+        case SDL_MOUSEMOTION:
+            return MouseMotion(event.motion);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return Finger(event.tfinger, window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return Keyboard(event.key);
+        case SDL_WINDOWEVENT:
+            return Window(event.window);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return AppNotice::Pause;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return AppNotice::Resume;
+        case SDL_QUIT:
+            return AppNotice::Quit;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace engine

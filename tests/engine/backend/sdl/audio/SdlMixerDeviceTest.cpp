@@ -1,0 +1,112 @@
+// The SDL_mixer device on SDL's dummy sound driver, and its fallback when none opens.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WavFile.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backend/sdl/audio/SdlMixerDevice.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+// Polls until the voice ends or the time is up; the dummy driver mixes in real time.
+bool EndsWithin(const AudioDevice& device, VoiceId voice, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (device.IsPlaying(voice) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !device.IsPlaying(voice);
+}
+
+class SdlMixer : public ::testing::Test {
+  protected:
+    SdlMixer() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        test::WriteWav(path, 0.2, {22050, 1, 16});
+        device = SdlMixerDevice::Open();
+    }
+    ~SdlMixer() override { std::remove(path.c_str()); }
+
+    std::string path = test::TempPath("blip.wav");
+    LogCapture log;
+    std::unique_ptr<AudioDevice> device;
+};
+
+TEST_F(SdlMixer, OpensOnTheDummyDriverWithoutComplaint) {
+    EXPECT_NE(dynamic_cast<SdlMixerDevice*>(device.get()), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(SdlMixer, LoadsAWavWithItsNameAndDuration) {
+    const AudioClip clip = device->Load(path);
+    ASSERT_FALSE(clip.IsEmpty());
+    EXPECT_EQ(clip.Name(), std::filesystem::path(path).stem().string());
+    EXPECT_NEAR(clip.Duration(), 0.2, 0.01) << "measured after conversion to the device format";
+}
+
+TEST_F(SdlMixer, AnUnreadableFileGivesAnEmptyClipAndAWarning) {
+    EXPECT_TRUE(device->Load(test::TempPath("absent.wav")).IsEmpty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent.wav"));
+}
+
+TEST_F(SdlMixer, AVoicePlaysThroughAndEnds) {
+    const VoiceId voice = device->Play(device->Load(path), 0.5f, false);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_TRUE(EndsWithin(*device, voice, std::chrono::seconds(3)));
+}
+
+TEST_F(SdlMixer, StopEndsOnlyItsVoice) {
+    const AudioClip clip = device->Load(path);
+    const VoiceId looping = device->Play(clip, 1.0f, true);
+    const VoiceId other = device->Play(clip, 1.0f, true);
+    device->Stop(looping);
+    EXPECT_FALSE(device->IsPlaying(looping));
+    EXPECT_TRUE(device->IsPlaying(other));
+    device->Stop(other);
+}
+
+TEST_F(SdlMixer, OverlappingVoicesBeyondTheFirstChannelsAllPlay) {
+    const AudioClip clip = device->Load(path);
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 40; ++i) {
+        voices.push_back(device->Play(clip, 1.0f, true));
+    }
+    for (VoiceId voice : voices) {
+        EXPECT_TRUE(device->IsPlaying(voice)) << voice;
+    }
+    EXPECT_EQ(std::set<VoiceId>(voices.begin(), voices.end()).size(), voices.size());
+}
+
+TEST_F(SdlMixer, AStaleVoiceIdDoesNotReachTheVoiceThatReusedItsChannel) {
+    const AudioClip clip = device->Load(path);
+    const VoiceId first = device->Play(clip, 1.0f, false);
+    device->Stop(first);
+    const VoiceId second = device->Play(clip, 1.0f, true);
+    device->Stop(first);
+    EXPECT_TRUE(device->IsPlaying(second));
+    device->Stop(second);
+}
+
+TEST(SdlMixerFallback, WithoutASoundOutputItPlaysSilentlyAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    LogCapture log;
+    std::unique_ptr<AudioDevice> device = SdlMixerDevice::Open();
+    EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound output"));
+}
+
+}  // namespace
+}  // namespace engine

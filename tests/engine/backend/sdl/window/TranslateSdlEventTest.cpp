@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/window/TranslateSdlEvent.h"
+
+namespace engine {
+namespace {
+
+constexpr WindowSize kWindow{1280, 720};
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.which = which;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.which = which;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 7) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.touchId = touch;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+}
+
+SDL_Event Window(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+SDL_Event Plain(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+std::optional<SdlTranslation> Pointer(PointerAction action, float x, float y, PointerDevice device,
+                                      int64_t id) {
+    return InputEvent{PointerEvent{action, {x, y}, device, id}};
+}
+
+std::optional<SdlTranslation> Pressed(engine::Key key, KeyAction action) {
+    return InputEvent{KeyEvent{key, action}};
+}
+
+struct Case {
+    std::string name;
+    SDL_Event event;
+    std::optional<SdlTranslation> expected;
+};
+
+TEST(TranslateSdlEvent, TableOfEvents) {
+    using enum PointerAction;
+    const Case cases[] = {
+        {"left button down", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+         Pointer(Down, 10, 20, PointerDevice::Mouse, 0)},
+        {"left button up", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40),
+         Pointer(Up, 30, 40, PointerDevice::Mouse, 0)},
+        {"right button", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), std::nullopt},
+        {"button made up from a touch",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"mouse motion", MouseMotion(5, 6), Pointer(Move, 5, 6, PointerDevice::Mouse, 0)},
+        {"motion made up from a touch", MouseMotion(5, 6, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"finger down scales to the window", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f),
+         Pointer(Down, 640, 180, PointerDevice::Touch, 3)},
+        {"finger up", Finger(SDL_FINGERUP, 4, 1.0f, 1.0f),
+         Pointer(Up, 1280, 720, PointerDevice::Touch, 4)},
+        {"finger motion", Finger(SDL_FINGERMOTION, 3, 0.0f, 0.5f),
+         Pointer(Move, 0, 360, PointerDevice::Touch, 3)},
+        {"touch made up from the mouse", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+         std::nullopt},
+        {"escape down", Key(SDL_KEYDOWN, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Down)},
+        {"escape up", Key(SDL_KEYUP, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Up)},
+        {"phone back button", Key(SDL_KEYDOWN, SDLK_AC_BACK), Pressed(Key::Back, KeyAction::Down)},
+        {"F11", Key(SDL_KEYDOWN, SDLK_F11), Pressed(Key::Fullscreen, KeyAction::Down)},
+        {"key repeat", Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
+        {"other key", Key(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        {"minimised", Window(SDL_WINDOWEVENT_MINIMIZED), AppNotice::Pause},
+        {"restored", Window(SDL_WINDOWEVENT_RESTORED), AppNotice::Resume},
+        {"resized", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
+        {"phone to background", Plain(SDL_APP_WILLENTERBACKGROUND), AppNotice::Pause},
+        {"phone to foreground", Plain(SDL_APP_DIDENTERFOREGROUND), AppNotice::Resume},
+        {"window closed", Plain(SDL_QUIT), AppNotice::Quit},
+        {"mouse wheel", Plain(SDL_MOUSEWHEEL), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TranslateSdlEvent(c.event, kWindow), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace engine
