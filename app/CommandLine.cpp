@@ -10,11 +10,14 @@
 #include "engine/random/Random.h"
 #include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
+#include "window/WindowCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pairline [--help] [COMMAND]\n"
+    "Usage: pairline [--data-dir DIR]\n"
+    "       pairline --help\n"
+    "       pairline COMMAND\n"
     "       pairline --headless [--frames N] [--seed N] [--data-dir DIR] [--script FILE]\n"
     "\n"
     "  --headless  run the game without a window at a fixed step of 1/60 s for N ticks\n"
@@ -26,7 +29,9 @@ constexpr const char* kUsage =
     "           stdin, one JSON answer per line on stdout (ops: path, pair, shift, create,\n"
     "           reshuffle, strategy, cellid, cell)\n"
     "\n"
-    "The game window comes later; for now pairline without a command prints this help.\n";
+    "\n"
+    "Without a command pairline opens the game window; --data-dir chooses the folder of\n"
+    "the preferences file.\n";
 
 int Refuse(const char* problem, const char* argument) {
     std::fprintf(stderr, "pairline: %s \"%s\"\n\n%s", problem, argument, kUsage);
@@ -56,10 +61,15 @@ int CommandLine::Run(int argc, char** argv) {
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
     if (argc < 2) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        return WindowCommand::Run("");
     }
     const std::string_view command = argv[1];
+    if (command == "--data-dir") {
+        if (argc != 3) {
+            return Refuse("--data-dir takes one folder, then nothing else; got", argv[argc - 1]);
+        }
+        return WindowCommand::Run(argv[2]);
+    }
     if (command == "--help" || command == "-h") {
         if (argc > 2) {
             return Refuse("unexpected argument", argv[2]);

@@ -1,8 +1,8 @@
 #include "HeadlessCommand.h"
 
+#include "DataFolder.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -19,17 +19,6 @@
 #include "engine/random/Random.h"
 
 namespace {
-
-/// The user's data folder, where the desktop keeps the preferences between runs.
-std::filesystem::path UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-        return std::filesystem::path(data) / "pairline";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "pairline";
-    }
-    return std::filesystem::current_path() / "pairline-data";
-}
 
 /// The script of the options (empty without one), or nothing after saying what is wrong.
 std::optional<engine::InputScript> LoadScript(const std::string& file) {
@@ -74,8 +63,7 @@ int HeadlessCommand::Run(const HeadlessOptions& options) {
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     }
-    engine::PrefsStore prefs(options.dataDir.empty() ? UserDataFolder()
-                                                     : std::filesystem::path(options.dataDir));
+    engine::PrefsStore prefs(DataFolder(options.dataDir));
     engine::Application::SetPreferences(&prefs);
     RunTicks(options, *script, prefs);
     engine::Application::SetPreferences(nullptr);

@@ -87,11 +87,11 @@ TEST_P(PairlineArguments, PrintUsageWhereExpectedAndExitWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
                          testing::Values(ArgumentCase{{"--help"}, 0, true},
-                                         ArgumentCase{{}, 0, true},
                                          ArgumentCase{{"bogus"}, 2, false},
                                          ArgumentCase{{"--bogus"}, 2, false},
                                          ArgumentCase{{"--help", "rules"}, 2, false},
                                          ArgumentCase{{"rules", "--fast"}, 2, false},
+                                         ArgumentCase{{"--data-dir"}, 2, false},
                                          ArgumentCase{{"--headless", "--bogus"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
@@ -101,6 +101,16 @@ std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
             ("pairline-headless-" + std::to_string(getpid()) + "-" + name))
         .string();
+}
+
+TEST(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
+    // The child inherits the environment: a video driver that does not exist.
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
+    const ChildRun run = RunChild(PAIRLINE_BIN, {"--data-dir", TempPath("window-data")}, "");
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("could not open the game window"), std::string::npos) << run.errors;
+    std::filesystem::remove_all(TempPath("window-data"));
 }
 
 TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
