@@ -50,8 +50,9 @@ class Application {
     static void SetPaused(bool paused);
     static bool IsPaused();
 
-    /// The store that pause and quit flush; borrowed, null for none.
+    /// The game's preference store, which pause and quit flush; borrowed, null for none.
     static void SetPreferences(PrefsStore* store);
+    static PrefsStore* Preferences();
 
     /// Back to the start-up state, for tests and a new boot.
     static void Reset();
