@@ -108,6 +108,10 @@ void Application::SetPreferences(PrefsStore* store) {
     Current().prefs = store;
 }
 
+PrefsStore* Application::Preferences() {
+    return Current().prefs;
+}
+
 void Application::Reset() {
     Current() = State{};
 }
