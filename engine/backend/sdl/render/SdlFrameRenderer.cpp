@@ -1,0 +1,195 @@
+#include "engine/backend/sdl/render/SdlFrameRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "engine/backend/sdl/render/SdlTextCache.h"
+#include "engine/backend/sdl/render/SdlTextureStore.h"
+#include "engine/backend/sdl/render/UprightQuad.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_Rect ToSdl(const ScreenRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+            static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+bool SameRect(const ScreenRect& a, const ScreenRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+/// Where a text of `size` starts in `rect`: across by its alignment, centred down.
+SDL_FPoint TextOrigin(const ScreenRect& rect, SDL_FPoint size, TextAlignment alignment) {
+    const float y = rect.y + (rect.height - size.y) * 0.5f;
+    switch (alignment) {
+        case TextAlignment::Center:
+            return {rect.x + (rect.width - size.x) * 0.5f, y};
+        case TextAlignment::Right:
+            return {rect.x + rect.width - size.x, y};
+        case TextAlignment::Left:
+            break;
+    }
+    return {rect.x, y};
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer& renderer, const SdlTextureStore& textures,
+                                   SdlTextCache& texts)
+    : renderer(&renderer), textures(&textures), texts(&texts) {}
+
+void SdlFrameRenderer::Render(const World& world) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    pixelScale = PixelScale();
+    Screen::SetSize(static_cast<float>(width) / pixelScale,
+                    static_cast<float>(height) / pixelScale);
+    SDL_RenderSetScale(renderer, pixelScale, pixelScale);
+
+    const RenderList list = RenderList::Build(world);
+    // Whatever clip the renderer was left with, the frame starts unclipped.
+    currentClip.reset();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color clear = ToSdl(list.ClearColor());
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    // Untextured geometry blends with the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.Items()) {
+        std::visit([this](const auto& draw) { Draw(draw); }, item);
+    }
+    SetClip(std::nullopt);
+    texts->EndFrame();
+}
+
+float SdlFrameRenderer::PixelScale() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window == nullptr) {
+        return 1.0f;
+    }
+    int windowWidth = 0;
+    int outputWidth = 0;
+    SDL_GetWindowSize(window, &windowWidth, nullptr);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, nullptr);
+    return windowWidth > 0 && outputWidth > 0
+               ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth)
+               : 1.0f;
+}
+
+void SdlFrameRenderer::Draw(const SpriteDraw& sprite) {
+    SetClip(std::nullopt);
+    DrawMesh(sprite.texture, sprite.mesh);
+}
+
+void SdlFrameRenderer::Draw(const MeshDraw& mesh) {
+    SetClip(mesh.clip);
+    DrawMesh(mesh.texture, mesh.mesh);
+}
+
+void SdlFrameRenderer::Draw(const TextDraw& text) {
+    // Rendered at the output's pixel size, then drawn at window size: sharp on high DPI.
+    const int pixelSize = static_cast<int>(std::lround(text.pixelFontSize * pixelScale));
+    if (pixelSize <= 0) {
+        return;
+    }
+    const TextImage image = texts->Get(text, pixelSize);
+    if (image.texture == nullptr) {
+        return;
+    }
+    SetClip(text.clip);
+    const SDL_Color color = ToSdl(text.color);
+    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image.texture, color.a);
+    const SDL_FPoint size{image.width / pixelScale, image.height / pixelScale};
+    const SDL_FPoint origin = TextOrigin(text.rect, size, text.alignment);
+    const SDL_FRect target{std::round(origin.x), std::round(origin.y), size.x, size.y};
+    SDL_RenderCopyF(renderer, image.texture, nullptr, &target);
+}
+
+void SdlFrameRenderer::DrawMesh(const Texture* texture, const Mesh& mesh) {
+    SDL_Texture* pixels = nullptr;
+    if (texture != nullptr) {
+        pixels = textures->Find(texture);
+        if (pixels == nullptr) {
+            return;
+        }
+    }
+    // Most sprites and UI images are upright rectangles; in software a copy or a fill draws
+    // them several times faster than triangles do.
+    if (const auto quad = FindUprightQuad(mesh); quad && DrawQuad(*quad, texture, pixels)) {
+        return;
+    }
+    DrawGeometry(pixels, mesh);
+}
+
+bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
+                                SDL_Texture* pixels) {
+    const SDL_Color color = ToSdl(quad.color);
+    const SDL_FRect target{quad.position.x, quad.position.y, quad.position.width,
+                           quad.position.height};
+    if (pixels == nullptr) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &target);
+        return true;
+    }
+    const SDL_Rect source =
+        ToSdl(ScreenRect{quad.uv.x * texture->width, quad.uv.y * texture->height,
+                         quad.uv.width * texture->width, quad.uv.height * texture->height});
+    if (source.w <= 0 || source.h <= 0) {
+        return false;  // less than a texel: stretched by the triangles instead
+    }
+    SDL_SetTextureColorMod(pixels, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(pixels, color.a);
+    SDL_RenderCopyF(renderer, pixels, &source, &target);
+    return true;
+}
+
+void SdlFrameRenderer::DrawGeometry(SDL_Texture* pixels, const Mesh& mesh) {
+    if (mesh.indices.empty()) {
+        return;
+    }
+    // Vertex colours tint here; SDL ignores the texture's colour and alpha mod.
+    colors.clear();
+    for (const Vertex& vertex : mesh.vertices) {
+        colors.push_back(ToSdl(vertex.color));
+    }
+    const Vertex& first = mesh.vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer, pixels, &first.position.x, kStride, colors.data(),
+                          sizeof(SDL_Color), pixels ? &first.uv.x : nullptr, kStride,
+                          static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                          static_cast<int>(mesh.indices.size()), sizeof(uint32_t));
+}
+
+void SdlFrameRenderer::SetClip(const std::optional<ScreenRect>& clip) {
+    if (clip.has_value() == currentClip.has_value() && (!clip || SameRect(*clip, *currentClip))) {
+        return;
+    }
+    currentClip = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect = ToSdl(*clip);
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// Textures read from PNG files and uploaded to one SDL renderer.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/TextureStore.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Resource paths are relative to the asset folder given at construction (absolute paths
+/// are taken as they are). The textures belong to the renderer, so the store must go
+/// before it.
+class SdlTextureStore : public TextureStore {
+  public:
+    /// Borrows `renderer`, which must outlive the store.
+    SdlTextureStore(SDL_Renderer& renderer, std::filesystem::path assetRoot);
+    ~SdlTextureStore() override;
+    SdlTextureStore(const SdlTextureStore&) = delete;
+    SdlTextureStore& operator=(const SdlTextureStore&) = delete;
+
+    const Texture* Load(std::string_view path) override;
+
+    /// The pixels behind a texture this store made; null for any other texture.
+    SDL_Texture* Find(const Texture* texture) const;
+
+  private:
+    struct Entry {
+        // unique_ptr: the texture's address is handed out and must not move.
+        std::unique_ptr<Texture> texture;
+        SDL_Texture* pixels = nullptr;
+    };
+
+    /// The file's pixels on the renderer, or null with SDL's error set.
+    SDL_Texture* Upload(const std::string& file) const;
+
+    SDL_Renderer* renderer;
+    std::filesystem::path assetRoot;
+    std::map<std::string, Entry, std::less<>> entries;
+    std::unordered_map<const Texture*, SDL_Texture*> pixelsOf;
+};
+
+}  // namespace engine
