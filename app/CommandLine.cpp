@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,38 +16,40 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pairline [--data-dir DIR]\n"
+    "Usage: pairline [OPTIONS]              play the game in a window\n"
+    "       pairline --headless [OPTIONS]   run it without a window at a fixed step of 1/60 s\n"
+    "       pairline rules                  answer questions about the board rules\n"
     "       pairline --help\n"
-    "       pairline COMMAND\n"
-    "       pairline --headless [--frames N] [--seed N] [--data-dir DIR] [--script FILE]\n"
     "\n"
-    "  --headless  run the game without a window at a fixed step of 1/60 s for N ticks\n"
-    "              (default 1), then quit; --seed repeats a run, --data-dir chooses the\n"
-    "              folder of the preferences file, --script plays input events from a file\n"
+    "Options:\n"
+    "  --scene NAME       the scene to open: Empty (default) or ThemeGallery\n"
+    "  --frames N         stop after N ticks (headless: 1 by default)\n"
+    "  --seed N           seed the random source, to repeat a run\n"
+    "  --data-dir DIR     the folder of the preferences file\n"
+    "  --script FILE      play input events from a file\n"
+    "  --screenshot FILE  headless only: write the last frame as a PNG\n"
     "\n"
-    "Commands:\n"
-    "  rules    answer questions about the board rules: one JSON request per line on\n"
-    "           stdin, one JSON answer per line on stdout (ops: path, pair, shift, create,\n"
-    "           reshuffle, strategy, cellid, cell)\n"
-    "\n"
-    "\n"
-    "Without a command pairline opens the game window; --data-dir chooses the folder of\n"
-    "the preferences file.\n";
+    "rules reads one JSON request per line on stdin and writes one JSON answer per line\n"
+    "on stdout (ops: path, pair, shift, create, reshuffle, strategy, cellid, cell).\n";
 
 int Refuse(const char* problem, const char* argument) {
     std::fprintf(stderr, "pairline: %s \"%s\"\n\n%s", problem, argument, kUsage);
     return 2;
 }
 
-int RunHeadless(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 2, argv + argc);
+/// The game in a window or headless, with the options that follow argv[first].
+int RunGame(int argc, char** argv, int first, bool headless) {
+    const std::vector<std::string> arguments(argv + first, argv + argc);
     std::string problem;
-    const std::optional<HeadlessOptions> options = HeadlessOptions::Parse(arguments, problem);
-    if (!options) {
+    const std::optional<RunOptions> options = RunOptions::Parse(arguments, problem);
+    if (options && !headless && !options->screenshot.empty()) {
+        problem = "--screenshot works with --headless only";
+    }
+    if (!problem.empty()) {
         std::fprintf(stderr, "pairline: %s\n\n%s", problem.c_str(), kUsage);
         return 2;
     }
-    return HeadlessCommand::Run(*options);
+    return headless ? HeadlessCommand::Run(*options) : WindowCommand::Run(*options);
 }
 
 int RunRules() {
@@ -61,15 +64,9 @@ int CommandLine::Run(int argc, char** argv) {
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
     if (argc < 2) {
-        return WindowCommand::Run("");
+        return RunGame(argc, argv, 1, false);
     }
     const std::string_view command = argv[1];
-    if (command == "--data-dir") {
-        if (argc != 3) {
-            return Refuse("--data-dir takes one folder, then nothing else; got", argv[argc - 1]);
-        }
-        return WindowCommand::Run(argv[2]);
-    }
     if (command == "--help" || command == "-h") {
         if (argc > 2) {
             return Refuse("unexpected argument", argv[2]);
@@ -78,7 +75,7 @@ int CommandLine::Run(int argc, char** argv) {
         return 0;
     }
     if (command == "--headless") {
-        return RunHeadless(argc, argv);
+        return RunGame(argc, argv, 2, true);
     }
     if (command == "rules") {
         if (argc > 2) {
@@ -86,6 +83,8 @@ int CommandLine::Run(int argc, char** argv) {
         }
         return RunRules();
     }
-    const bool option = command.starts_with("-");
-    return Refuse(option ? "unknown option" : "unknown command", argv[1]);
+    if (command.starts_with("--")) {
+        return RunGame(argc, argv, 1, false);
+    }
+    return Refuse("unknown command", argv[1]);
 }

@@ -1,71 +1,35 @@
 #include "HeadlessCommand.h"
 
-#include "DataFolder.h"
+#include <memory>
 
-#include <cstdio>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <variant>
-
-#include "engine/app/Application.h"
-#include "engine/app/PrefsFlusher.h"
-#include "engine/core/GameLoop.h"
+#include "GameSession.h"
+#include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/PointerDispatcher.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
-/// The script of the options (empty without one), or nothing after saying what is wrong.
-std::optional<engine::InputScript> LoadScript(const std::string& file) {
-    if (file.empty()) {
-        return engine::InputScript();
-    }
-    std::ifstream stream(file);
-    std::ostringstream text;
-    if (!stream || !(text << stream.rdbuf())) {
-        std::fprintf(stderr, "pairline: cannot read the script %s\n", file.c_str());
-        return std::nullopt;
-    }
-    engine::InputScript::ParseResult parsed = engine::InputScript::Parse(text.str());
-    if (const auto* error = std::get_if<engine::InputScriptError>(&parsed)) {
-        std::fprintf(stderr, "pairline: %s: %s\n", file.c_str(), error->Describe().c_str());
-        return std::nullopt;
-    }
-    return std::get<engine::InputScript>(std::move(parsed));
-}
-
-void RunTicks(const HeadlessOptions& options, const engine::InputScript& script,
-              engine::PrefsStore& prefs) {
-    engine::GameLoop loop;
-    engine::PrefsFlusher flusher(loop, prefs);
-    engine::Input input;
-    engine::PointerDispatcher dispatcher(input, loop.GetWorld());
-    loop.SetInput(&dispatcher);
-    script.QueueInto(input);
-    loop.GetWorld().RegisterScene("Empty", [](engine::Scene&) {});
-    loop.GetWorld().LoadScene("Empty");
-    engine::HeadlessDriver(loop).RunFrames(options.frames);
-    engine::Application::Quit();
-}
+// The window's first size, so that a screenshot shows what a player sees at first.
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 
 }  // namespace
 
-int HeadlessCommand::Run(const HeadlessOptions& options) {
-    const std::optional<engine::InputScript> script = LoadScript(options.scriptFile);
-    if (!script) {
+int HeadlessCommand::Run(const RunOptions& options) {
+    // Drawn in software on a plain surface: no display and no video driver are needed.
+    const std::unique_ptr<engine::SoftwareCanvas> canvas =
+        engine::SoftwareCanvas::Create(kWidth, kHeight, engine::Resources::AssetDir());
+    if (!canvas) {
+        return 1;
+    }
+    const std::unique_ptr<GameSession> session = GameSession::Start(options, canvas->Textures());
+    if (!session) {
         return 2;
     }
-    if (options.seed) {
-        engine::Random::Seed(*options.seed);
+    engine::HeadlessDriver(session->Loop()).RunFrames(options.frames.value_or(1));
+    if (options.screenshot.empty()) {
+        return 0;
     }
-    engine::PrefsStore prefs(DataFolder(options.dataDir));
-    engine::Application::SetPreferences(&prefs);
-    RunTicks(options, *script, prefs);
-    engine::Application::SetPreferences(nullptr);
-    return 0;
+    canvas->Render(session->Loop().GetWorld());
+    return canvas->SavePng(options.screenshot) ? 0 : 1;
 }

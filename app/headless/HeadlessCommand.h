@@ -1,10 +1,11 @@
-// `pairline --headless`: the game's engine without a window, at a fixed time step.
+// `pairline --headless`: the game without a window, at a fixed time step.
 #pragma once
 
-#include "HeadlessOptions.h"
+#include "RunOptions.h"
 
 class HeadlessCommand {
   public:
-    /// Boots the engine, runs the ticks and shuts down; returns the exit code.
-    static int Run(const HeadlessOptions& options);
+    /// Runs the ticks (one by default) and writes the screenshot if asked; returns the exit
+    /// code: 0, 1 when drawing or writing the screenshot fails, 2 for a bad input script.
+    static int Run(const RunOptions& options);
 };

@@ -1,38 +1,43 @@
 #include "WindowCommand.h"
 
+#include <limits>
 #include <memory>
 
-#include "DataFolder.h"
+#include "GameSession.h"
 #include "engine/app/Application.h"
-#include "engine/app/PrefsFlusher.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/audio/SdlMixerDevice.h"
+#include "engine/backend/sdl/render/SdlFrameRenderer.h"
+#include "engine/backend/sdl/render/SdlTextCache.h"
+#include "engine/backend/sdl/render/SdlTextureStore.h"
 #include "engine/backend/sdl/window/SdlDriver.h"
 #include "engine/backend/sdl/window/SdlFrameClock.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
-#include "engine/core/GameLoop.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerDispatcher.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
-void Play(engine::SdlWindow& window, engine::PrefsStore& prefs) {
-    engine::GameLoop loop;
-    engine::PrefsFlusher flusher(loop, prefs);
-    engine::Input input;
-    engine::PointerDispatcher dispatcher(input, loop.GetWorld());
-    loop.SetInput(&dispatcher);
-    // The screens arrive with their own issue; until then the window shows an empty scene.
-    loop.GetWorld().RegisterScene("Empty", [](engine::Scene&) {});
-    loop.GetWorld().LoadScene("Empty");
+int Play(const RunOptions& options, engine::SdlWindow& window) {
+    // After the window and before the session: destroyed before the renderer that owns
+    // their textures, and after the last frame drawn with them.
+    engine::SdlTextureStore textures(*window.Renderer(), engine::Resources::AssetDir());
+    engine::SdlTextCache texts(*window.Renderer(),
+                               engine::SdlTextCache::FontFiles::In(engine::Resources::AssetDir()));
+    engine::SdlFrameRenderer frames(*window.Renderer(), textures, texts);
+    const std::unique_ptr<GameSession> session = GameSession::Start(options, textures);
+    if (!session) {
+        return 2;
+    }
+    session->Loop().SetRenderer(&frames);
     engine::SdlFrameClock clock;
-    engine::SdlDriver(loop, window, input, clock).Run();
+    engine::SdlDriver(session->Loop(), window, session->GetInput(), clock)
+        .Run(options.frames.value_or(std::numeric_limits<uint64_t>::max()));
+    return 0;
 }
 
 }  // namespace
 
-int WindowCommand::Run(const std::string& dataDir) {
+int WindowCommand::Run(const RunOptions& options) {
     const std::unique_ptr<engine::SdlWindow> window =
         engine::SdlWindow::Open(engine::Application::VSyncCount());
     if (!window) {
@@ -40,10 +45,7 @@ int WindowCommand::Run(const std::string& dataDir) {
     }
     const std::unique_ptr<engine::AudioDevice> audio = engine::SdlMixerDevice::Open();
     engine::AudioDevice::SetCurrent(audio.get());
-    engine::PrefsStore prefs(DataFolder(dataDir));
-    engine::Application::SetPreferences(&prefs);
-    Play(*window, prefs);
-    engine::Application::SetPreferences(nullptr);
+    const int code = Play(options, *window);
     engine::AudioDevice::SetCurrent(nullptr);
-    return 0;
+    return code;
 }

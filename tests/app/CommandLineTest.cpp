@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
                                          ArgumentCase{{"--help", "rules"}, 2, false},
                                          ArgumentCase{{"rules", "--fast"}, 2, false},
                                          ArgumentCase{{"--data-dir"}, 2, false},
+                                         ArgumentCase{{"--headless", "--scene", "Nope"}, 2, false},
+                                         ArgumentCase{{"--screenshot", "shot.png"}, 2, false},
                                          ArgumentCase{{"--headless", "--bogus"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
@@ -122,6 +124,22 @@ TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     EXPECT_EQ(run.errors, "");
     EXPECT_TRUE(std::filesystem::is_directory(dataDir));
     std::filesystem::remove_all(dataDir);
+}
+
+TEST(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
+    const std::string dataDir = TempPath("shot-data");
+    const std::string shot = TempPath("gallery.png");
+    const ChildRun run = RunChild(PAIRLINE_BIN,
+                                  {"--headless", "--scene", "ThemeGallery", "--frames", "2",
+                                   "--data-dir", dataDir, "--screenshot", shot},
+                                  "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::ifstream file(shot, std::ios::binary);
+    std::string signature(8, '\0');
+    file.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::remove(shot);
 }
 
 TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {

@@ -80,6 +80,8 @@ void SdlFrameRenderer::Render(const World& world) {
     texts->EndFrame();
 }
 
+SdlFrameRenderer::~SdlFrameRenderer() = default;
+
 float SdlFrameRenderer::PixelScale() const {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (window == nullptr) {

@@ -31,6 +31,8 @@ class SdlFrameRenderer : public FrameRenderer {
   public:
     /// Borrows all three; each must outlive the frame renderer.
     SdlFrameRenderer(SDL_Renderer& renderer, const SdlTextureStore& textures, SdlTextCache& texts);
+    /// Out of line: the colour buffer's type is complete only where SDL is included.
+    ~SdlFrameRenderer() override;
 
     void Render(const World& world) override;
 

@@ -1,0 +1,41 @@
+// What every run of the game sets up around its loop, in a window or headless.
+#pragma once
+
+#include <memory>
+
+#include "RunOptions.h"
+#include "engine/app/PrefsFlusher.h"
+#include "engine/core/GameLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+class TextureStore;
+}
+
+/// The preferences, the loop, the input with its script, the card themes and the first
+/// scene. Ending the session quits the game: components hear OnApplicationQuit and the
+/// preferences are written.
+class GameSession {
+  public:
+    /// Null, after a message on stderr, when the input script cannot be used. The themes'
+    /// pictures come from `textures`, which must outlive every frame drawn with them.
+    static std::unique_ptr<GameSession> Start(const RunOptions& options,
+                                              engine::TextureStore& textures);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::GameLoop& Loop() { return loop; }
+    engine::Input& GetInput() { return input; }
+
+  private:
+    explicit GameSession(const RunOptions& options);
+
+    engine::PrefsStore prefs;
+    engine::GameLoop loop;
+    engine::PrefsFlusher flusher{loop, prefs};
+    engine::Input input;
+    engine::PointerDispatcher dispatcher{input, loop.GetWorld()};
+};
