@@ -1,9 +1,14 @@
 #include "engine/backend/sdl/window/SdlDriver.h"
 
+#include <SDL.h>
+
+#include <string>
+
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/window/FrameClock.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
 #include "engine/core/GameLoop.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -35,7 +40,12 @@ uint64_t SdlDriver::Run(uint64_t maxTicks) {
             continue;
         }
         Frame();
-        ++ticks;
+        if (++ticks == 1) {
+            // SDL starts with the window, a few milliseconds after the process: this is
+            // how long the player waits for the first picture.
+            Log::Info("SdlDriver : first frame shown " + std::to_string(SDL_GetTicks64()) +
+                      " ms after SDL started");
+        }
     }
     return ticks;
 }
