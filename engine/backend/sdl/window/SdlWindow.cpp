@@ -26,6 +26,10 @@ std::string SizeText(WindowSize size) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(int vSyncCount) {
     // Phones deliver their back button as a key only when asked to.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Drawing in software, present through the platform's own window surface: by default SDL
+    // would put that surface on an OpenGL context, which with a software OpenGL costs about
+    // 90 MB of memory and a tenth of a second at start. The environment may still override.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     std::unique_ptr<SdlWindow> opened(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogFailure("video");
