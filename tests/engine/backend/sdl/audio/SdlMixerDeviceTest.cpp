@@ -54,6 +54,16 @@ TEST_F(SdlMixer, LoadsAWavWithItsNameAndDuration) {
     EXPECT_NEAR(clip.Duration(), 0.2, 0.01) << "measured after conversion to the device format";
 }
 
+TEST_F(SdlMixer, LoadsAndPlaysAnOggVorbisClip) {
+    // Made from assets/sounds/getScore.wav (0.5 s) with oggenc -q 2.
+    const AudioClip clip = device->Load(std::string(PAIRLINE_AUDIO_TEST_DATA) + "/getScore.ogg");
+    ASSERT_FALSE(clip.IsEmpty());
+    EXPECT_NEAR(clip.Duration(), 0.5, 0.02);
+    const VoiceId voice = device->Play(clip, 1.0f, false);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_TRUE(EndsWithin(*device, voice, std::chrono::seconds(3)));
+}
+
 TEST_F(SdlMixer, AnUnreadableFileGivesAnEmptyClipAndAWarning) {
     EXPECT_TRUE(device->Load(test::TempPath("absent.wav")).IsEmpty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent.wav"));
