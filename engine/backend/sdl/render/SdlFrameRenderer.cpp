@@ -6,6 +6,7 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/backend/sdl/render/ScaledSpriteCache.h"
 #include "engine/backend/sdl/render/SdlTextCache.h"
 #include "engine/backend/sdl/render/SdlTextureStore.h"
 #include "engine/backend/sdl/render/UprightQuad.h"
@@ -53,7 +54,12 @@ SDL_FPoint TextOrigin(const ScreenRect& rect, SDL_FPoint size, TextAlignment ali
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer& renderer, const SdlTextureStore& textures,
                                    SdlTextCache& texts)
-    : renderer(&renderer), textures(&textures), texts(&texts) {}
+    : renderer(&renderer), textures(&textures), texts(&texts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        scaledCuts = std::make_unique<ScaledSpriteCache>(renderer);
+    }
+}
 
 void SdlFrameRenderer::Render(const World& world) {
     int width = 0;
@@ -78,6 +84,9 @@ void SdlFrameRenderer::Render(const World& world) {
     }
     SetClip(std::nullopt);
     texts->EndFrame();
+    if (scaledCuts) {
+        scaledCuts->EndFrame();
+    }
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
@@ -158,10 +167,29 @@ bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
     if (source.w <= 0 || source.h <= 0) {
         return false;  // less than a texel: stretched by the triangles instead
     }
-    SDL_SetTextureColorMod(pixels, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(pixels, color.a);
-    SDL_RenderCopyF(renderer, pixels, &source, &target);
+    CopyCut(pixels, source, target, color);
     return true;
+}
+
+void SdlFrameRenderer::CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_FRect target,
+                               SDL_Color color) {
+    // Whole output pixels, as the software renderer cuts the target down to them.
+    const int width = static_cast<int>(target.w * pixelScale);
+    const int height = static_cast<int>(target.h * pixelScale);
+    SDL_Texture* drawn = pixels;
+    const SDL_Rect* cut = &source;
+    if (scaledCuts && width > 0 && height > 0 && (width != source.w || height != source.h)) {
+        const ScaledSpriteCache::Cut key{source.x, source.y, source.w, source.h, width, height};
+        if (SDL_Texture* scaled = scaledCuts->Get(pixels, key)) {
+            drawn = scaled;
+            cut = nullptr;
+            target.w = static_cast<float>(width) / pixelScale;
+            target.h = static_cast<float>(height) / pixelScale;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_RenderCopyF(renderer, drawn, cut, &target);
 }
 
 void SdlFrameRenderer::DrawGeometry(SDL_Texture* pixels, const Mesh& mesh) {

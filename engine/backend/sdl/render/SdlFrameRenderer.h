@@ -1,6 +1,7 @@
 // Draws each frame's draw list with an SDL renderer.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,10 +10,13 @@
 
 struct SDL_Renderer;
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
 
+class ScaledSpriteCache;
 class SdlTextCache;
 class SdlTextureStore;
 struct MeshDraw;
@@ -26,7 +30,8 @@ struct UprightQuad;
 /// units are pointer units on high-DPI displays), clears to the list's clear colour and
 /// draws the items in order. Textures come from `textures`; one it does not know draws
 /// nothing. Texts are centred vertically in their rectangle and placed across it by their
-/// alignment.
+/// alignment. With the software renderer, sprite cuts drawn at one size frame after frame
+/// are scaled once and then copied unscaled.
 class SdlFrameRenderer : public FrameRenderer {
   public:
     /// Borrows all three; each must outlive the frame renderer.
@@ -46,6 +51,8 @@ class SdlFrameRenderer : public FrameRenderer {
     void DrawMesh(const Texture* texture, const Mesh& mesh);
     /// False when the quad is better drawn as triangles.
     bool DrawQuad(const UprightQuad& quad, const Texture* texture, SDL_Texture* pixels);
+    /// Copies `source` of `pixels` onto `target`, through the scaled cuts when there are.
+    void CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_FRect target, SDL_Color color);
     void DrawGeometry(SDL_Texture* pixels, const Mesh& mesh);
     /// Changes the clip rectangle only when it differs, as each change ends SDL's batch.
     void SetClip(const std::optional<ScreenRect>& clip);
@@ -56,6 +63,8 @@ class SdlFrameRenderer : public FrameRenderer {
     float pixelScale = 1.0f;
     std::optional<ScreenRect> currentClip;
     std::vector<SDL_Color> colors;  // kept between draws to spare allocations
+    // Only for the software renderer, which scales copies far slower than it blends them.
+    std::unique_ptr<ScaledSpriteCache> scaledCuts;
 };
 
 }  // namespace engine

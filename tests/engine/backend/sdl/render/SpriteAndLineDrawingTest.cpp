@@ -74,6 +74,49 @@ TEST_F(SpriteDrawingTest, TheTintMultipliesTheTextureAndItsAlphaBlendsOverTheBac
     }
 }
 
+TEST_F(SpriteDrawingTest, AScaledSpriteLooksTheSameOnceItHasBeenDrawnAtItsSizeBefore) {
+    struct Case {
+        Color tint;
+        float x, y, scale;
+    };
+    const Case cases[] = {
+        {Color::White(), 0.0f, 0.0f, 1.0f},
+        {Color::White(), 0.3f, -0.45f, 1.37f},
+        {{1.0f, 0.5f, 0.2f, 1.0f}, 0.1f, 0.2f, 0.8f},
+        {{1.0f, 1.0f, 1.0f, 0.4f}, -0.2f, 0.0f, 1.1f},
+    };
+    camera.SetBackgroundColor(Color::Blue());
+    const Texture* atlas = canvas->Textures().Load("themes/animals/cards.png");
+    ASSERT_NE(atlas, nullptr);
+    GameObject& object = world.CreateObject("card");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite({"card", atlas, {96.0f, 0.0f, 96.0f, 112.0f}, 28.0f});  // 4 x 4 units
+    const auto region = [this] {
+        std::vector<Rgba> pixels;
+        for (int y = 50; y < 190; ++y) {
+            for (int x = 90; x < 230; ++x) {
+                pixels.push_back(At(x, y));
+            }
+        }
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        object.GetTransform().SetPosition({c.x, c.y, 0.0f});
+        object.GetTransform().SetLocalScale({c.scale, c.scale, 1.0f});
+        sprite.SetColor(c.tint);
+        Draw();  // the first frame at a size scales the cut directly
+        const std::vector<Rgba> first = region();
+        Draw();
+        Draw();
+        const std::vector<Rgba> later = region();
+        int mismatches = 0;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            mismatches += test::Near(first[i], later[i], 2) ? 0 : 1;
+        }
+        EXPECT_EQ(mismatches, 0) << "scale " << c.scale << " alpha " << c.tint.a;
+    }
+}
+
 TEST_F(SpriteDrawingTest, RotationAndFlipsMoveTheTexturesQuarters) {
     struct Case {
         const char* name;
