@@ -48,6 +48,7 @@ void Input::Poll() {
     for (PressState& key : snapshot.keys) {
         key.BeginTick();
     }
+    snapshot.wheelSteps = 0.0f;
     const uint64_t frame = Time::FrameCount();
     while (!queue.empty() && queue.front().frame <= frame && Apply(queue.front().event)) {
         queue.pop_front();
@@ -57,6 +58,10 @@ void Input::Poll() {
 bool Input::Apply(const InputEvent& event) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
         return ApplyPointer(*pointer);
+    }
+    if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        snapshot.wheelSteps += wheel->steps;
+        return true;
     }
     return ApplyKey(std::get<KeyEvent>(event));
 }

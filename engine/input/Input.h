@@ -57,6 +57,8 @@ class Input : public InputSource {
     static bool KeyHeld(Key key) { return Now().KeyState(key).Held(); }
     static bool BackKeyDown() { return KeyDown(Key::Back); }
     static bool BackKeyUp() { return KeyUp(Key::Back); }
+    /// Wheel steps turned in this tick, all of them added up.
+    static float WheelSteps() { return Now().wheelSteps; }
 
   private:
     struct Queued {

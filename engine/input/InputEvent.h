@@ -40,6 +40,13 @@ struct KeyEvent {
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent>;
+/// The mouse wheel turned; positive steps turn it away from the player (scroll up).
+struct WheelEvent {
+    float steps = 0.0f;
+
+    friend bool operator==(const WheelEvent&, const WheelEvent&) = default;
+};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent>;
 
 }  // namespace engine

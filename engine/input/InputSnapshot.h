@@ -19,6 +19,8 @@ struct InputSnapshot {
     ScreenPoint pointerDownPosition;
     ScreenPoint pointerUpPosition;
     std::array<PressState, kKeyCount> keys;
+    /// Wheel steps turned in this tick.
+    float wheelSteps = 0.0f;
 
     const PressState& KeyState(Key key) const { return keys[static_cast<std::size_t>(key)]; }
     PressState& KeyState(Key key) { return keys[static_cast<std::size_t>(key)]; }

@@ -80,6 +80,9 @@ bool ScrollView::Contains(ScreenPoint point) const {
 }
 
 void ScrollView::Update() {
+    if (Input::WheelSteps() != 0.0f && Contains(Input::PointerPosition())) {
+        Scroll(Input::WheelSteps());
+    }
     if (Input::PointerDown() && Contains(Input::PointerDownPosition())) {
         dragging = true;
         lastPointer = Input::PointerDownPosition();

@@ -12,8 +12,8 @@ class RectTransform;
 /// of the object's first child, which the view keeps pinned by its top edge to the
 /// viewport's top edge and moves up and down. Everything below the viewport is drawn, and
 /// hit, only inside it. The position is clamped so the content never leaves a gap at the
-/// top or bottom. The pointer drags it when it goes down inside the viewport; the backend
-/// forwards the mouse wheel to Scroll. A disabled view neither drags nor scrolls.
+/// top or bottom. The pointer drags it when it goes down inside the viewport, and the mouse
+/// wheel scrolls it while the pointer is over it. A disabled view neither drags nor scrolls.
 class ScrollView : public Cloneable<ScrollView> {
   public:
     ScrollView() { SetUpdates(true); }

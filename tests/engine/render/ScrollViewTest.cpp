@@ -65,6 +65,20 @@ TEST_F(ScrollViewTest, TheContentFollowsADragUntilItsEnd) {
     EXPECT_FLOAT_EQ(Offset(), 400.0f) << "released: no longer dragged";
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointerOnly) {
+    Push(PointerAction::Move, 400.0f, 500.0f);  // below the viewport
+    input.Push(WheelEvent{-1.0f});
+    driver.RunFrames(1);
+    EXPECT_FLOAT_EQ(Offset(), 0.0f);
+    Push(PointerAction::Move, 400.0f, 300.0f);
+    input.Push(WheelEvent{-1.0f});
+    input.Push(WheelEvent{-1.0f});  // two steps in one tick add up
+    driver.RunFrames(1);
+    EXPECT_FLOAT_EQ(Offset(), 2.0f * scroll.ScrollSensitivity());
+    driver.RunFrames(1);
+    EXPECT_FLOAT_EQ(Offset(), 2.0f * scroll.ScrollSensitivity()) << "the steps last one tick";
+}
+
 TEST_F(ScrollViewTest, APressOutsideTheViewportDoesNotDrag) {
     Push(PointerAction::Down, 400.0f, 500.0f);
     Push(PointerAction::Move, 400.0f, 100.0f);

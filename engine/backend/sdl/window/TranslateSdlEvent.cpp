@@ -76,6 +76,15 @@ std::optional<SdlTranslation> Window(const SDL_WindowEvent& window) {
     }
 }
 
+std::optional<SdlTranslation> Wheel(const SDL_MouseWheelEvent& wheel) {
+    // Some systems report "natural" scrolling flipped; the game wants the physical turn.
+    const float direction = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    if (wheel.y == 0) {
+        return std::nullopt;
+    }
+    return InputEvent{WheelEvent{direction * static_cast<float>(wheel.y)}};
+}
+
 }  // namespace
 
 std::optional<SdlTranslation> TranslateSdlEvent(const SDL_Event& event, WindowSize window) {
@@ -92,6 +101,8 @@ std::optional<SdlTranslation> TranslateSdlEvent(const SDL_Event& event, WindowSi
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return Keyboard(event.key);
+        case SDL_MOUSEWHEEL:
+            return Wheel(event.wheel);
         case SDL_WINDOWEVENT:
             return Window(event.window);
         case SDL_APP_WILLENTERBACKGROUND:

@@ -55,6 +55,14 @@ SDL_Event Window(SDL_WindowEventID what) {
     return event;
 }
 
+SDL_Event Wheel(Sint32 y, Uint32 direction) {
+    SDL_Event event{};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.y = y;
+    event.wheel.direction = direction;
+    return event;
+}
+
 SDL_Event Plain(Uint32 type) {
     SDL_Event event{};
     event.type = type;
@@ -108,7 +116,9 @@ TEST(TranslateSdlEvent, TableOfEvents) {
         {"phone to background", Plain(SDL_APP_WILLENTERBACKGROUND), AppNotice::Pause},
         {"phone to foreground", Plain(SDL_APP_DIDENTERFOREGROUND), AppNotice::Resume},
         {"window closed", Plain(SDL_QUIT), AppNotice::Quit},
-        {"mouse wheel", Plain(SDL_MOUSEWHEEL), std::nullopt},
+        {"wheel turned away", Wheel(2, SDL_MOUSEWHEEL_NORMAL), InputEvent{WheelEvent{2.0f}}},
+        {"wheel reported flipped", Wheel(2, SDL_MOUSEWHEEL_FLIPPED), InputEvent{WheelEvent{-2.0f}}},
+        {"wheel turned sideways only", Wheel(0, SDL_MOUSEWHEEL_NORMAL), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TranslateSdlEvent(c.event, kWindow), c.expected) << c.name;
