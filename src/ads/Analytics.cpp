@@ -1,0 +1,3 @@
+#include "ads/Analytics.h"
+
+void Analytics::LogEvent(std::string_view /*name*/) noexcept {}

@@ -1,0 +1,56 @@
+#include "ads/PushClient.h"
+
+#include "ads/DesktopPushClient.h"
+
+namespace {
+
+PushClient* current = nullptr;
+
+PushClient& DesktopDefault() {
+    static DesktopPushClient client;
+    return client;
+}
+
+}  // namespace
+
+PushClient::SubscriptionId PushClient::OnTokenReceived(TokenHandler handler) {
+    tokenHandlers.emplace(nextId, std::move(handler));
+    return nextId++;
+}
+
+PushClient::SubscriptionId PushClient::OnMessageReceived(MessageHandler handler) {
+    messageHandlers.emplace(nextId, std::move(handler));
+    return nextId++;
+}
+
+void PushClient::Unsubscribe(SubscriptionId id) {
+    tokenHandlers.erase(id);
+    messageHandlers.erase(id);
+}
+
+PushClient& PushClient::Current() {
+    return current ? *current : DesktopDefault();
+}
+
+PushClient* PushClient::SetCurrent(PushClient* client) {
+    PushClient* previous = current;
+    current = client;
+    return previous;
+}
+
+void PushClient::RaiseTokenReceived(const std::string& token) {
+    Raise(tokenHandlers, token);
+}
+
+void PushClient::RaiseMessageReceived(const PushMessage& message) {
+    Raise(messageHandlers, message);
+}
+
+// Walks a copy, so that a handler may subscribe or unsubscribe while the event is raised.
+template <class Handlers, class Event>
+void PushClient::Raise(const Handlers& handlers, const Event& event) {
+    const Handlers snapshot = handlers;
+    for (const auto& [id, handler] : snapshot) {
+        handler(event);
+    }
+}
