@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "DataFolder.h"
+#include "ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/random/Random.h"
@@ -47,6 +48,8 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     }
     std::unique_ptr<GameSession> session(new GameSession(options));
     script->QueueInto(session->input);
+    // The network starts when the first screen initialises the ads.
+    AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures).Initialize();
     engine::World& world = session->loop.GetWorld();
     SceneCatalog::RegisterAll(world);
@@ -55,11 +58,19 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
 }
 
 GameSession::GameSession(const RunOptions& options) : prefs(DataFolder(options.dataDir)) {
-    engine::Application::SetPreferences(&prefs);
     loop.SetInput(&dispatcher);
 }
 
 GameSession::~GameSession() {
     engine::Application::Quit();
+    // No ad event may reach the game once its objects start to go.
+    AdNetwork::Instance().Shutdown();
+}
+
+GameSession::PreferencesInstall::PreferencesInstall(engine::PrefsStore& store) {
+    engine::Application::SetPreferences(&store);
+}
+
+GameSession::PreferencesInstall::~PreferencesInstall() {
     engine::Application::SetPreferences(nullptr);
 }

@@ -15,8 +15,9 @@ class TextureStore;
 }
 
 /// The preferences, the loop, the input with its script, the card themes and the first
-/// scene. Ending the session quits the game: components hear OnApplicationQuit and the
-/// preferences are written.
+/// scene, and the ad network's mode. Ending the session quits the game: components hear
+/// OnApplicationQuit, the ad network's thread is stopped and joined, and the preferences
+/// are written.
 class GameSession {
   public:
     /// Null, after a message on stderr, when the input script cannot be used. The themes'
@@ -33,7 +34,15 @@ class GameSession {
   private:
     explicit GameSession(const RunOptions& options);
 
+    /// Makes the store the application's for as long as the loop lives: the objects that
+    /// go with the loop (a game manager saving its game) still write into it.
+    struct PreferencesInstall {
+        explicit PreferencesInstall(engine::PrefsStore& store);
+        ~PreferencesInstall();
+    };
+
     engine::PrefsStore prefs;
+    PreferencesInstall installed{prefs};
     engine::GameLoop loop;
     engine::PrefsFlusher flusher{loop, prefs};
     engine::Input input;

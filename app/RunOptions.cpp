@@ -1,6 +1,8 @@
 #include "RunOptions.h"
 
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "scenes/SceneCatalog.h"
 
@@ -13,6 +15,25 @@ std::optional<uint64_t> Number(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+struct AdsValue {
+    std::string_view name;
+    AdNetworkMode mode;
+};
+constexpr std::array<AdsValue, 3> kAdsValues{{
+    {"sim", AdNetworkMode::Sim},
+    {"off", AdNetworkMode::Off},
+    {"fail", AdNetworkMode::Fail},
+}};
+
+std::optional<AdNetworkMode> AdsMode(std::string_view text) {
+    for (const AdsValue& value : kAdsValues) {
+        if (text == value.name) {
+            return value.mode;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The text field an option sets, or null when it takes a number or is unknown.
@@ -47,9 +68,10 @@ std::optional<uint64_t>* NumberField(RunOptions& options, const std::string& opt
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& arguments,
                                             std::string& problem) {
     RunOptions options;
+    std::string ads = "sim";
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        std::string* text = TextField(options, option);
+        std::string* text = option == "--ads" ? &ads : TextField(options, option);
         std::optional<uint64_t>* number = NumberField(options, option);
         if (!text && !number) {
             problem = "unknown option \"" + option + "\"";
@@ -66,6 +88,12 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& argu
             problem = option + " needs a whole number, got \"" + value + "\"";
             return std::nullopt;
         }
+    }
+    if (const std::optional<AdNetworkMode> mode = AdsMode(ads)) {
+        options.ads = *mode;
+    } else {
+        problem = "--ads needs sim, off or fail, got \"" + ads + "\"";
+        return std::nullopt;
     }
     if (!SceneCatalog::Has(options.scene)) {
         problem = "unknown scene \"" + options.scene + "\"";

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-/// How long to run, from which seed, with which data folder, input, scene and screenshot.
+#include "ads/AdNetworkMode.h"
+
+/// How long to run, from which seed, with which data folder, input, scene, screenshot and
+/// ad network.
 struct RunOptions {
     /// Ticks to run; none for "until the player quits" (headless runs default to 1).
     std::optional<uint64_t> frames;
@@ -19,6 +22,8 @@ struct RunOptions {
     std::string scene = "Empty";
     /// Where to write the last frame as a PNG; empty for none (headless runs only).
     std::string screenshot;
+    /// How the simulated ad network answers ("--ads sim|off|fail").
+    AdNetworkMode ads = AdNetworkMode::Sim;
 
     /// Parses options such as "--frames 10"; an unknown scene is refused here too. On a
     /// bad argument, returns nothing and sets `problem` to what is wrong.

@@ -1,10 +1,14 @@
 #include "HeadlessCommand.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "GameSession.h"
+#include "ads/AdNetwork.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -12,6 +16,8 @@ namespace {
 // The window's first size, so that a screenshot shows what a player sees at first.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+// Longer than any answer of the ad network takes without latency.
+constexpr AdNetwork::Milliseconds kAdWait{2000};
 
 }  // namespace
 
@@ -26,7 +32,17 @@ int HeadlessCommand::Run(const RunOptions& options) {
     if (!session) {
         return 2;
     }
-    engine::HeadlessDriver(session->Loop()).RunFrames(options.frames.value_or(1));
+    engine::Screen::SetSize(kWidth, kHeight);
+    // Ads load at once and every answer lands before the next tick, so a run repeats.
+    AdNetwork& ads = AdNetwork::Instance();
+    ads.SetLatency(AdNetwork::Milliseconds(0));
+    engine::HeadlessDriver driver(session->Loop());
+    for (uint64_t frame = 0; frame < options.frames.value_or(1); ++frame) {
+        if (!ads.WaitIdle(kAdWait)) {
+            engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
+        }
+        driver.RunFrames(1);
+    }
     if (options.screenshot.empty()) {
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/World.h"
+#include "scenes/AdTestScene.h"
 #include "scenes/ThemeGalleryScene.h"
 #include "screens/ThemeResource.h"
 
@@ -13,10 +14,11 @@ struct Entry {
     void (*build)(engine::Scene& scene);
 };
 
-constexpr std::array<Entry, 2> kScenes{{
+constexpr std::array<Entry, 3> kScenes{{
     {SceneCatalog::kEmpty, [](engine::Scene&) {}},
     {ThemeGalleryScene::kName,
      [](engine::Scene& scene) { ThemeGalleryScene::Build(scene, ThemeResource::Instance()); }},
+    {AdTestScene::kName, AdTestScene::Build},
 }};
 
 }  // namespace

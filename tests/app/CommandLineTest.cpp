@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
                                          ArgumentCase{{"--headless", "--bogus"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames"}, 2, false},
                                          ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
-                                         ArgumentCase{{"--headless", "--seed", "-1"}, 2, false}));
+                                         ArgumentCase{{"--headless", "--seed", "-1"}, 2, false},
+                                         ArgumentCase{{"--headless", "--ads"}, 2, false},
+                                         ArgumentCase{{"--ads", "SIM"}, 2, false}));
 
 std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
@@ -163,6 +165,22 @@ TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::remove(good);
     std::filesystem::remove(bad);
+}
+
+TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
+    const std::string dataDir = TempPath("ads-data");
+    for (const char* mode : {"sim", "off", "fail"}) {
+        const ChildRun run = RunChild(PAIRLINE_BIN,
+                                      {"--headless", "--scene", "AdTest", "--frames", "30", "--ads",
+                                       mode, "--data-dir", dataDir},
+                                      "");
+        EXPECT_EQ(run.exitCode, 0) << mode << ": " << run.errors;
+    }
+    const ChildRun refused = RunChild(PAIRLINE_BIN, {"--headless", "--ads", "maybe"}, "");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find("--ads needs sim, off or fail, got \"maybe\""), std::string::npos)
+        << refused.errors;
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The banner's wrapper: a strip at the bottom of the screen that is always ready.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ads/AdRequestSlot.h"
+#include "ads/AdSubscription.h"
+#include "ads/AdUnit.h"
+
+class BannerView;
+
+/// Requesting only builds and keeps a request; showing loads the view with it and puts
+/// the view on the screen. Shown again after Destroy, it first creates a new view.
+class BannerAdUnit final : public AdUnit {
+  public:
+    explicit BannerAdUnit(std::string adUnitId);
+
+    void Initialize() override;
+    /// Both actions are ignored: a banner has no outcome.
+    void Show(Media::Action complete, Media::Action fail) override;
+    void Destroy() override;
+    void Request() override;
+    bool IsLoaded() const override { return true; }
+
+    /// The current view; a destroyed one until the next Show.
+    const BannerView& View() const { return *bannerView; }
+
+  private:
+    void CreateView();
+
+    AdRequestSlot request;
+    std::shared_ptr<BannerView> bannerView;
+    // Last, so the handlers are gone before anything they use.
+    std::vector<AdSubscription> subscriptions;
+};
