@@ -1,0 +1,64 @@
+#include "PngSizeTextureStore.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+// The signature, then the IHDR chunk's length and type, then its width and height.
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kHeaderChunk = "IHDR";
+constexpr size_t kHeaderBytes = 24;
+
+uint32_t BigEndian(const std::array<char, kHeaderBytes>& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+/// Width and height from the file's header, or nothing when it is not a PNG.
+std::optional<std::pair<int, int>> ReadSize(const std::string& file) {
+    std::array<char, kHeaderBytes> bytes{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), bytes.size()) ||
+        std::string_view(bytes.data(), kSignature.size()) != kSignature ||
+        std::string_view(bytes.data() + 12, kHeaderChunk.size()) != kHeaderChunk) {
+        return std::nullopt;
+    }
+    const uint32_t width = BigEndian(bytes, 16);
+    const uint32_t height = BigEndian(bytes, 20);
+    // The format allows up to 2^31 - 1, which an int holds.
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+const engine::Texture* PngSizeTextureStore::Load(std::string_view path) {
+    if (const auto found = textures.find(path); found != textures.end()) {
+        return found->second.get();
+    }
+    const std::string file = engine::Resources::Path(path).string();
+    const std::optional<std::pair<int, int>> size = ReadSize(file);
+    if (!size) {
+        engine::Log::Error("PngSizeTextureStore::Load : no PNG header in " + file);
+        return nullptr;
+    }
+    auto texture = std::make_unique<engine::Texture>(
+        engine::Texture{std::string(path), size->first, size->second});
+    const engine::Texture* loaded = texture.get();
+    textures.emplace(std::string(path), std::move(texture));
+    return loaded;
+}

@@ -1,0 +1,132 @@
+#include "SimulateCommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameSession.h"
+#include "PngSizeTextureStore.h"
+#include "SimulationLog.h"
+#include "SimulationScene.h"
+#include "engine/app/Application.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "flow/DifficultLevelNames.h"
+#include "flow/GameManager.h"
+#include "flow/GeneralOptions.h"
+#include "flow/Settings.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+constexpr int kMaxHours = static_cast<int>(SimulateCommand::kMaxGameSeconds / 3600);
+
+struct GameChoice {
+    GameMode mode;
+    DifficultLevel difficulty;
+};
+
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "pairline simulate: %s\n", problem.c_str());
+    return 1;
+}
+
+/// The enumeration's value that a stored int names, if any.
+template <NamedEnum T>
+std::optional<T> StoredValue(int stored) {
+    for (const EnumEntry<T>& entry : EnumNames<T>::entries) {
+        if (static_cast<int>(entry.value) == stored) {
+            return entry.value;
+        }
+    }
+    return std::nullopt;
+}
+
+/// As the home screen's play action: a new game marks its save mode as saved; a continued
+/// one needs a saved game and plays its mode and difficulty unless the options name them.
+std::optional<GameChoice> ChooseGame(const SimulateOptions& options, std::string& problem) {
+    if (!options.continueGame) {
+        Settings::SetHasSave(1);
+        return GameChoice{options.mode.value_or(GameMode::Leisure),
+                          options.difficulty.value_or(DifficultLevel::Normal)};
+    }
+    if (Settings::HasSave() != 1) {
+        problem = "no saved game to continue in save mode " + std::to_string(options.saveMode);
+        return std::nullopt;
+    }
+    const std::optional<GameMode> mode =
+        options.mode ? options.mode : StoredValue<GameMode>(Settings::GameMode());
+    const std::optional<DifficultLevel> difficulty =
+        options.difficulty ? options.difficulty
+                           : StoredValue<DifficultLevel>(Settings::DifficultLevel());
+    if (!mode || !difficulty) {
+        problem = "the saved game's mode or difficulty is not one of the game's";
+        return std::nullopt;
+    }
+    return GameChoice{*mode, *difficulty};
+}
+
+/// Ticks until the game is lost, the bot has stopped, the output fails or the time is up.
+EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const SimulationBot& bot,
+                       const SimulationLog& log) {
+    engine::HeadlessDriver driver(loop);
+    while (manager.CurrentState() != GameState::EndGame && !bot.Finished() && !log.Failed()) {
+        if (engine::Time::Now() >= SimulateCommand::kMaxGameSeconds) {
+            engine::Log::Warning("SimulateCommand::Run : stopped after " +
+                                 std::to_string(kMaxHours) +
+                                 " hours of game time, the longest a run may take");
+            break;
+        }
+        driver.RunFrames(1);
+    }
+    return {manager.CurrentState() == GameState::EndGame, manager.level, manager.score,
+            manager.remainTime};
+}
+
+}  // namespace
+
+int SimulateCommand::Run(const SimulateOptions& options, std::FILE* output) {
+    PngSizeTextureStore textures;
+    RunOptions sessionOptions;
+    sessionOptions.seed = options.seed;
+    sessionOptions.dataDir = options.dataDir;
+    // No ads: the ad facade is never initialised either, so a seed repeats a run exactly.
+    sessionOptions.ads = AdNetworkMode::Off;
+    const std::unique_ptr<GameSession> session = GameSession::Start(sessionOptions, textures);
+    Settings::SetSaveMode(options.saveMode);
+    std::string problem;
+    const std::optional<GameChoice> choice = ChooseGame(options, problem);
+    if (!choice) {
+        return Fail(problem);
+    }
+
+    SimulationLog log(output);
+    const SimulationBot::Plan plan{options.bot, options.think, options.pairs, options.levels};
+    SimulationScene::Objects game;
+    engine::World& world = session->Loop().GetWorld();
+    world.RegisterScene(SimulationScene::kName, [&](engine::Scene& scene) {
+        game = SimulationScene::Build(scene, choice->mode, plan, log);
+    });
+    world.LoadScene(SimulationScene::kName);
+    // The game screen hands its manager the options one tick after the scene has loaded.
+    engine::HeadlessDriver(session->Loop()).RunFrames(1);
+    game.manager->Initialize(
+        GeneralOptions::Create("difficultLevel", choice->difficulty, "gameMode", choice->mode,
+                               "isSavedGame", options.continueGame),
+        nullptr);
+    log.ReleaseHeldBoard();
+    const EndReport end = PlayToTheEnd(session->Loop(), *game.manager, *game.bot, log);
+
+    // Leaving the screen destroys the manager, which saves the game.
+    world.LoadScene(SceneCatalog::kEmpty);
+    engine::Application::Preferences()->Flush();
+    log.End(end);
+    if (std::fflush(output) != 0 || log.Failed()) {
+        return Fail(std::string("cannot write the events: ") + std::strerror(errno));
+    }
+    return 0;
+}
