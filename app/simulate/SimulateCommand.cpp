@@ -7,7 +7,6 @@
 #include <string>
 
 #include "GameSession.h"
-#include "PngSizeTextureStore.h"
 #include "SimulationLog.h"
 #include "SimulationScene.h"
 #include "engine/app/Application.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/PngSizeTextureStore.h"
 #include "flow/DifficultLevelNames.h"
 #include "flow/GameManager.h"
 #include "flow/GeneralOptions.h"
@@ -90,7 +90,7 @@ EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const
 }  // namespace
 
 int SimulateCommand::Run(const SimulateOptions& options, std::FILE* output) {
-    PngSizeTextureStore textures;
+    engine::PngSizeTextureStore textures;
     RunOptions sessionOptions;
     sessionOptions.seed = options.seed;
     sessionOptions.dataDir = options.dataDir;

@@ -15,6 +15,8 @@ class HeadlessTextureStore : public TextureStore {
   public:
     /// Makes `path` loadable with that size (replacing an earlier size).
     void Add(std::string path, int width, int height);
+    /// Whether `path` was added.
+    bool Has(std::string_view path) const { return textures.contains(path); }
     const Texture* Load(std::string_view path) override;
 
   private:

@@ -6,8 +6,7 @@
 
 #include "StoreFixture.h"
 #include "engine/log/Log.h"
-#include "engine/render/HeadlessTextureStore.h"
-#include "engine/resources/Resources.h"
+#include "engine/render/PngSizeTextureStore.h"
 
 namespace {
 
@@ -109,31 +108,9 @@ TEST_F(ThemeResourceTest, GenerateIDGivesDistinctIdsToThemesWithoutOne) {
     EXPECT_NE(resource.themes[0].id, resource.themes[2].id);
 }
 
-// Knows a texture's size from its PNG header, so the shipped atlases are checked as they are.
-class PngSizeTextureStore : public engine::TextureStore {
-  public:
-    const engine::Texture* Load(std::string_view path) override {
-        const std::optional<std::string> png = engine::Resources::ReadText(path);
-        if (png && png->size() >= 24 && png->starts_with("\x89PNG")) {
-            // IHDR: width and height, big-endian, at bytes 16 and 20.
-            sizes.Add(std::string(path), BigEndianAt(*png, 16), BigEndianAt(*png, 20));
-        }
-        return sizes.Load(path);
-    }
-
-  private:
-    static int BigEndianAt(const std::string& bytes, size_t at) {
-        int value = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            value = value << 8 | static_cast<unsigned char>(bytes[at + k]);
-        }
-        return value;
-    }
-    engine::HeadlessTextureStore sizes;
-};
-
 TEST_F(ThemeResourceTest, TheShippedThemesLoadWithEveryCardInsideTheirAtlas) {
-    PngSizeTextureStore textures;
+    // Sizes from the PNG headers, so the shipped atlases are checked as they are.
+    engine::PngSizeTextureStore textures;
     LogCapture log;
     ThemeResource& resource = ThemeResource::Load(textures);
     EXPECT_EQ(&ThemeResource::Instance(), &resource);

@@ -1,15 +1,16 @@
-#include "PngSizeTextureStore.h"
+#include "engine/render/PngSizeTextureStore.h"
 
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+
+namespace engine {
 
 namespace {
 
@@ -46,19 +47,17 @@ std::optional<std::pair<int, int>> ReadSize(const std::string& file) {
 
 }  // namespace
 
-const engine::Texture* PngSizeTextureStore::Load(std::string_view path) {
-    if (const auto found = textures.find(path); found != textures.end()) {
-        return found->second.get();
+const Texture* PngSizeTextureStore::Load(std::string_view path) {
+    if (!Has(path)) {
+        const std::string file = Resources::Path(path).string();
+        const std::optional<std::pair<int, int>> size = ReadSize(file);
+        if (!size) {
+            Log::Error("PngSizeTextureStore::Load : no PNG header in " + file);
+            return nullptr;
+        }
+        Add(std::string(path), size->first, size->second);
     }
-    const std::string file = engine::Resources::Path(path).string();
-    const std::optional<std::pair<int, int>> size = ReadSize(file);
-    if (!size) {
-        engine::Log::Error("PngSizeTextureStore::Load : no PNG header in " + file);
-        return nullptr;
-    }
-    auto texture = std::make_unique<engine::Texture>(
-        engine::Texture{std::string(path), size->first, size->second});
-    const engine::Texture* loaded = texture.get();
-    textures.emplace(std::string(path), std::move(texture));
-    return loaded;
+    return HeadlessTextureStore::Load(path);
 }
+
+}  // namespace engine
