@@ -183,4 +183,33 @@ TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The whole hand-off in the real binary: the tap reaches the scene's button at window
+// coordinates, the video loads and pays on the network's thread, and the reward reaches
+// the screen on the game's thread; closing early pays nothing.
+TEST(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
+    const std::string dataDir = TempPath("reward-data");
+    const std::string script = TempPath("reward-script");
+    const struct {
+        int closeFrame;
+        bool paid;
+    } cases[] = {{340, true}, {100, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.closeFrame);
+        const std::string close = std::to_string(test.closeFrame);
+        std::ofstream(script) << "frame 5 down 640 360\nframe 6 up 640 360\n"
+                              << "frame " << close << " down 1081 35\n"
+                              << "frame " << close << " up 1081 35\n";
+        const ChildRun run = RunChild(PAIRLINE_BIN,
+                                      {"--headless", "--scene", "AdTest", "--frames", "360",
+                                       "--script", script, "--data-dir", dataDir},
+                                      "");
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors.find("Rewarded complete ---") != std::string::npos, test.paid)
+            << run.errors;
+        EXPECT_EQ(run.errors.find("Rewarded fail"), std::string::npos) << run.errors;
+    }
+    std::filesystem::remove(script);
+    std::filesystem::remove_all(dataDir);
+}
+
 }  // namespace
