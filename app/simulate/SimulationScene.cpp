@@ -33,7 +33,7 @@ GameManager& AddManager(engine::GameObject& object, GameMode mode) {
 void ReportBoards(MapUI& view, const GameManager& manager, SimulationLog& log) {
     view.onInitialized = [&view, &manager, &log] {
         auto report = [&view, &manager]() -> BoardReport {
-            return {manager.level,       view.gameStrategy, manager.pairNum,
+            return {manager.level,       view.gameStrategy,  manager.pairNum,
                     manager.score,       manager.remainTime, manager.SearchNum(),
                     manager.ShuffeNum(), manager.TimeNum(),  *view.matrix};
         };

@@ -37,10 +37,10 @@ TEST(GameSessionTest, AGameOnScreenWhenTheSessionEndsIsSavedWithoutErrors) {
         engine::HeadlessDriver(session->Loop()).RunFrames(1);
         GameManager* manager = world.FindComponent<GameManager>();
         ASSERT_NE(manager, nullptr);
-        manager->Initialize(GeneralOptions::Create("difficultLevel", DifficultLevel::Normal,
-                                                   "gameMode", GameMode::Leisure, "isSavedGame",
-                                                   false),
-                            nullptr);
+        manager->Initialize(
+            GeneralOptions::Create("difficultLevel", DifficultLevel::Normal, "gameMode",
+                                   GameMode::Leisure, "isSavedGame", false),
+            nullptr);
         manager->score = 1234;
         log.Clear();
     }
