@@ -68,40 +68,57 @@ TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     EXPECT_EQ(child.Wait(), 0);
 }
 
-struct ArgumentCase {
+struct HelpCase {
     std::vector<std::string> args;
-    int exitCode;
-    bool usageOnStdout;  ///< else on stderr
+    const char* usage;      ///< the help's usage line
+    const char* mentioned;  ///< something only that help tells
 };
 
-class PairlineArguments : public testing::TestWithParam<ArgumentCase> {};
+class PairlineHelp : public testing::TestWithParam<HelpCase> {};
 
-TEST_P(PairlineArguments, PrintUsageWhereExpectedAndExitWithItsCode) {
-    const ArgumentCase& c = GetParam();
+TEST_P(PairlineHelp, IsWrittenOnStdoutWithExitCodeZero) {
+    const HelpCase& c = GetParam();
     const ChildRun run = RunChild(PAIRLINE_BIN, c.args, "");
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    const std::string& usage = c.usageOnStdout ? run.output : run.errors;
-    const std::string& other = c.usageOnStdout ? run.errors : run.output;
-    EXPECT_NE(usage.find("Usage: pairline"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("rules"), std::string::npos) << usage;
-    EXPECT_EQ(other, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_NE(run.output.find(std::string(c.usage) + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
-                         testing::Values(ArgumentCase{{"--help"}, 0, true},
-                                         ArgumentCase{{"bogus"}, 2, false},
-                                         ArgumentCase{{"--bogus"}, 2, false},
-                                         ArgumentCase{{"--help", "rules"}, 2, false},
-                                         ArgumentCase{{"rules", "--fast"}, 2, false},
-                                         ArgumentCase{{"--data-dir"}, 2, false},
-                                         ArgumentCase{{"--headless", "--scene", "Nope"}, 2, false},
-                                         ArgumentCase{{"--screenshot", "shot.png"}, 2, false},
-                                         ArgumentCase{{"--headless", "--bogus"}, 2, false},
-                                         ArgumentCase{{"--headless", "--frames"}, 2, false},
-                                         ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
-                                         ArgumentCase{{"--headless", "--seed", "-1"}, 2, false},
-                                         ArgumentCase{{"--headless", "--ads"}, 2, false},
-                                         ArgumentCase{{"--ads", "SIM"}, 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, PairlineHelp,
+    testing::Values(
+        HelpCase{{"--help"}, "Usage: pairline [OPTIONS] [COMMAND]", "simulate"},
+        HelpCase{{"-h"}, "Usage: pairline [OPTIONS] [COMMAND]", "--headless"},
+        HelpCase{{"rules", "--help"}, "Usage: pairline rules [OPTIONS]", "cellid"},
+        // Help for a command, asked before its name.
+        HelpCase{{"--help", "rules"}, "Usage: pairline rules [OPTIONS]", "cellid"},
+        HelpCase{{"simulate", "--help"}, "Usage: pairline simulate [OPTIONS]", "--think S"}));
+
+class PairlineRefusal : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(PairlineRefusal, SaysWhyInOneLineOnStderrAndExitsWithTwo) {
+    const ChildRun run = RunChild(PAIRLINE_BIN, GetParam(), "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors.rfind("pairline", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineRefusal,
+                         testing::Values(std::vector<std::string>{"bogus"},
+                                         std::vector<std::string>{"--bogus"},
+                                         std::vector<std::string>{"rules", "--fast"},
+                                         std::vector<std::string>{"--data-dir"},
+                                         std::vector<std::string>{"--headless", "--scene", "Nope"},
+                                         std::vector<std::string>{"--screenshot", "shot.png"},
+                                         std::vector<std::string>{"--headless", "--bogus"},
+                                         std::vector<std::string>{"--headless", "--frames"},
+                                         std::vector<std::string>{"--headless", "--frames", "x"},
+                                         std::vector<std::string>{"--headless", "--seed", "-1"},
+                                         std::vector<std::string>{"--headless", "--ads"},
+                                         std::vector<std::string>{"--ads", "SIM"},
+                                         std::vector<std::string>{"simulate", "--mode", "zen"}));
 
 std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
