@@ -18,8 +18,8 @@
 #include "flow/DifficultLevelNames.h"
 #include "flow/GameManager.h"
 #include "flow/GeneralOptions.h"
-#include "flow/Settings.h"
 #include "scenes/SceneCatalog.h"
+#include "settings/Settings.h"
 
 namespace {
 

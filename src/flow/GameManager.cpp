@@ -21,7 +21,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "events/EventDispatcher.h"
 #include "flow/DifficultLevelNames.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 #include "view/MapUI.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/Settings.h"
 #include "screens/Uuid.h"
+#include "settings/Settings.h"
 
 bool Theme::unlock() const {
     return Settings::GetBool(UnlockKey());

@@ -6,8 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/JsonAsset.h"
-#include "flow/Settings.h"
 #include "screens/ThemeLoader.h"
+#include "settings/Settings.h"
 
 ThemeResource::ThemeResource(std::vector<Theme> themeList) : themes(std::move(themeList)) {}
 

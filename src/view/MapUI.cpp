@@ -11,7 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "flow/GameManager.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "flow/DifficultLevelNames.h"
 #include "flow/GeneralOptions.h"
 #include "flow/LeisureModeManager.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST(GameSessionTest, AGameOnScreenWhenTheSessionEndsIsSavedWithoutErrors) {
         engine::HeadlessDriver(session->Loop()).RunFrames(1);
         GameManager* manager = world.FindComponent<GameManager>();
         ASSERT_NE(manager, nullptr);
-        manager->Initialize(GeneralOptions::Create("difficultLevel", DifficultLevel::Normal,
-                                                   "gameMode", GameMode::Leisure, "isSavedGame",
-                                                   false),
-                            nullptr);
+        manager->Initialize(
+            GeneralOptions::Create("difficultLevel", DifficultLevel::Normal, "gameMode",
+                                   GameMode::Leisure, "isSavedGame", false),
+            nullptr);
         manager->score = 1234;
         log.Clear();
     }

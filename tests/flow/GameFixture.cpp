@@ -12,9 +12,9 @@
 #include "flow/ChallengeModeManager.h"
 #include "flow/DifficultLevelNames.h"
 #include "flow/LeisureModeManager.h"
-#include "flow/Settings.h"
 #include "flow/SurvivalModeManager.h"
 #include "flow/TimeModeManager.h"
+#include "settings/Settings.h"
 
 namespace game_test {
 

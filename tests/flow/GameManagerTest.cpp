@@ -10,7 +10,7 @@
 #include "board/NormalStrategy.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace game_test {
 namespace {

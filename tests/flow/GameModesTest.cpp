@@ -8,7 +8,7 @@
 #include "board/CoreGame.h"
 #include "engine/log/Log.h"
 #include "flow/LeisureModeManager.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace game_test {
 namespace {

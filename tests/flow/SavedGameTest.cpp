@@ -7,7 +7,7 @@
 #include "board/CoreGame.h"
 #include "board/YCenterStrategy.h"
 #include "engine/log/Log.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace game_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "engine/app/Application.h"
 #include "engine/prefs/PrefsStore.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 class StoreFixture : public ::testing::Test {
   protected:

@@ -1,11 +1,11 @@
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 #include <exception>
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "flow/IntArrayEncoding.h"
+#include "settings/IntArrayEncoding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/IntArrayEncoding.h"
+#include "settings/IntArrayEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flow/Base64.h"
+#include "settings/Base64.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "flow/IntArrayEncoding.h"
+#include "settings/IntArrayEncoding.h"
 
 #include <optional>
 
 #include "engine/log/Log.h"
-#include "flow/Base64.h"
+#include "settings/Base64.h"
 
 namespace {
 
