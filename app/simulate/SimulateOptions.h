@@ -8,7 +8,7 @@
 
 #include "PairPicker.h"
 #include "board/DifficultLevel.h"
-#include "flow/GameMode.h"
+#include "game/GameMode.h"
 
 /// One simulated game. The mode and difficulty are left empty when not given: a new game
 /// then plays Leisure on Normal, a continued one the saved game's.

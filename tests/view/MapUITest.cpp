@@ -14,7 +14,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 #include "settings/Settings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The shared game manager: a new game, the counts and their events, the best score, the
 // accessor and the rebuilt level.
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 
 #include <gtest/gtest.h>
 

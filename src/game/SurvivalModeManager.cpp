@@ -1,4 +1,4 @@
-#include "flow/SurvivalModeManager.h"
+#include "game/SurvivalModeManager.h"
 
 void SurvivalModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
     InitializeMode(options, gameScene,

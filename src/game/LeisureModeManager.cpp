@@ -1,4 +1,4 @@
-#include "flow/LeisureModeManager.h"
+#include "game/LeisureModeManager.h"
 
 #include "board/Consts.h"
 #include "view/MapUI.h"

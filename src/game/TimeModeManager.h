@@ -1,7 +1,7 @@
 // The mode with a time budget per level, where a stuck board is reshuffled for free.
 #pragma once
 
-#include "flow/CountdownModeManager.h"
+#include "game/CountdownModeManager.h"
 
 /// Lost only when the time runs out.
 class TimeModeManager : public CountdownModeManager {

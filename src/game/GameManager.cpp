@@ -1,4 +1,4 @@
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 
 #include <any>
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "events/EventDispatcher.h"
-#include "flow/DifficultLevelNames.h"
+#include "game/DifficultLevelNames.h"
 #include "settings/Settings.h"
 #include "view/MapUI.h"
 

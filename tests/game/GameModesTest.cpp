@@ -7,7 +7,7 @@
 #include "GameFixture.h"
 #include "board/CoreGame.h"
 #include "engine/log/Log.h"
-#include "flow/LeisureModeManager.h"
+#include "game/LeisureModeManager.h"
 #include "settings/Settings.h"
 
 namespace game_test {

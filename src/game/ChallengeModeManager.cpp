@@ -1,4 +1,4 @@
-#include "flow/ChallengeModeManager.h"
+#include "game/ChallengeModeManager.h"
 
 void ChallengeModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
     InitializeMode(options, gameScene,

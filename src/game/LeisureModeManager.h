@@ -1,7 +1,7 @@
 // The untimed mode: no clock, and every 8000 points earn a free shuffle.
 #pragma once
 
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 
 /// A stuck board costs a shuffle; without one the game is lost.
 class LeisureModeManager : public GameManager {

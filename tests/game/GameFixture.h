@@ -21,8 +21,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Image.h"
 #include "events/EventType.h"
-#include "flow/GameManager.h"
-#include "flow/GameMode.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "view/MapUI.h"
 
 namespace game_test {

@@ -1,4 +1,4 @@
-#include "flow/TimeModeManager.h"
+#include "game/TimeModeManager.h"
 
 void TimeModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
     InitializeMode(options, gameScene,

@@ -9,11 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/random/Random.h"
 #include "events/EventDispatcher.h"
-#include "flow/ChallengeModeManager.h"
-#include "flow/DifficultLevelNames.h"
-#include "flow/LeisureModeManager.h"
-#include "flow/SurvivalModeManager.h"
-#include "flow/TimeModeManager.h"
+#include "game/ChallengeModeManager.h"
+#include "game/DifficultLevelNames.h"
+#include "game/LeisureModeManager.h"
+#include "game/SurvivalModeManager.h"
+#include "game/TimeModeManager.h"
 #include "settings/Settings.h"
 
 namespace game_test {

@@ -1,7 +1,7 @@
 // The mode with one time budget for the whole game, carried from level to level.
 #pragma once
 
-#include "flow/CountdownModeManager.h"
+#include "game/CountdownModeManager.h"
 
 /// Lost when the time runs out, or when the board is stuck and no shuffle is left. The
 /// screen's buy dialogs spend score on time and items.

@@ -1,4 +1,4 @@
-#include "flow/CountdownModeManager.h"
+#include "game/CountdownModeManager.h"
 
 #include <algorithm>
 

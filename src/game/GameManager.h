@@ -15,11 +15,11 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "flow/CustomFSMManager.h"
-#include "flow/GameMode.h"
-#include "flow/GameState.h"
 #include "flow/GeneralOptions.h"
 #include "flow/StateHandlerOwner.h"
 #include "flow/StateMachineChangeDelegate.h"
+#include "game/GameMode.h"
+#include "game/GameState.h"
 
 class GameScene;
 class MapUI;

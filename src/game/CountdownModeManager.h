@@ -1,7 +1,7 @@
 // The base of the modes that play against the clock: Time, Challenge and Survival.
 #pragma once
 
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 
 /// Counts remainTime down each frame while the game is not paused and loses the game
 /// when it runs out. Each level gets matchTime afresh, shrinking on Hard from level 10.

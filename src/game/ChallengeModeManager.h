@@ -1,7 +1,7 @@
 // The mode with a time budget per level and a limited number of shuffles.
 #pragma once
 
-#include "flow/CountdownModeManager.h"
+#include "game/CountdownModeManager.h"
 
 /// Lost when the time runs out, or when the board is stuck and no shuffle is left.
 class ChallengeModeManager : public CountdownModeManager {
