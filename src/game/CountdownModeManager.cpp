@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "view/MapUI.h"
+#include "game/IBoardView.h"
 
 namespace {
 

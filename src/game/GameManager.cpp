@@ -21,8 +21,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "events/EventDispatcher.h"
 #include "game/DifficultLevelNames.h"
+#include "game/IBoardView.h"
 #include "settings/Settings.h"
-#include "view/MapUI.h"
 
 namespace {
 

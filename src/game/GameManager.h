@@ -22,7 +22,7 @@
 #include "game/GameState.h"
 
 class GameScene;
-class MapUI;
+class IBoardView;
 
 /// One per game screen; the screen hands it the option bag ("difficultLevel",
 /// "gameMode", "isSavedGame") through Initialize. It draws nothing: the board view `mapUI`
@@ -87,7 +87,7 @@ class GameManager : public engine::Component, public StateHandlerOwner {
 
     // Fields, in the order the game describes them.
     std::shared_ptr<Matrix> matrix;  // shared with the view
-    MapUI* mapUI = nullptr;          // setting: the board view of the same screen
+    IBoardView* mapUI = nullptr;     // setting: the board view of the same screen
     int notBarrier = 0;
     int pairNum = 0;
     float remainTime = 0.0f;

@@ -1,7 +1,7 @@
 #include "game/LeisureModeManager.h"
 
 #include "board/Consts.h"
-#include "view/MapUI.h"
+#include "game/IBoardView.h"
 
 void LeisureModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
     InitializeMode(options, gameScene,
