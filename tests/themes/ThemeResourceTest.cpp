@@ -1,4 +1,4 @@
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/ThemeLoader.h"
+#include "themes/ThemeLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/Theme.h"
+#include "themes/Theme.h"
 
 namespace engine {
 class TextureStore;

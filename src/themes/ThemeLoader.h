@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "screens/Theme.h"
+#include "themes/Theme.h"
 
 namespace engine {
 class TextureStore;

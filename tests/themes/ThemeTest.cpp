@@ -1,4 +1,4 @@
-#include "screens/Theme.h"
+#include "themes/Theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/Uuid.h"
+#include "themes/Uuid.h"
 
 #include <gtest/gtest.h>
 

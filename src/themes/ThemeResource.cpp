@@ -1,4 +1,4 @@
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/JsonAsset.h"
-#include "screens/ThemeLoader.h"
 #include "settings/Settings.h"
+#include "themes/ThemeLoader.h"
 
 ThemeResource::ThemeResource(std::vector<Theme> themeList) : themes(std::move(themeList)) {}
 

@@ -1,9 +1,9 @@
-#include "screens/Theme.h"
+#include "themes/Theme.h"
 
 #include <algorithm>
 
-#include "screens/Uuid.h"
 #include "settings/Settings.h"
+#include "themes/Uuid.h"
 
 bool Theme::unlock() const {
     return Settings::GetBool(UnlockKey());
