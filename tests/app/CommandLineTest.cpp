@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -115,6 +117,53 @@ TEST(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("could not open the game window"), std::string::npos) << run.errors;
     std::filesystem::remove_all(TempPath("window-data"));
+}
+
+TEST(PairlineWindow, OpensAWindowTitledPairlineAndKeepsItsDataInThePlatformsFolder) {
+    TempFolder folder;
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
+    const ChildRun run = RunChild(PAIRLINE_BIN, {"--frames", "2"}, "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("SdlWindow : \"Pairline\""), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "pairline"));
+}
+
+// Every run of the game needs the assets; `rules` does not.
+TEST(PairlineAssets, AMissingFolderIsOneLineAndExit1BeforeAnythingStarts) {
+    TempFolder folder;
+    const std::string missing = (folder.Path() / "missing").string();
+    const ScopedEnvironment assets("PAIRLINE_ASSETS", missing.c_str());
+    // A window that could open would say so on stderr: the check must come first.
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const std::string dataDir = (folder.Path() / "data").string();
+    const std::vector<std::string> runs[] = {{"--frames", "1", "--data-dir", dataDir},
+                                             {"--headless", "--data-dir", dataDir},
+                                             {"simulate", "--pairs", "1", "--data-dir", dataDir}};
+    for (const std::vector<std::string>& args : runs) {
+        const ChildRun run = RunChild(PAIRLINE_BIN, args, "");
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_EQ(run.errors,
+                  "pairline: PAIRLINE_ASSETS names \"" + missing +
+                      "\", not a folder with the game's assets (themes/ThemeResource.json)\n");
+        EXPECT_EQ(run.output, "") << args[0];
+    }
+    const ChildRun rules = RunChild(PAIRLINE_BIN, {"rules"}, R"({"op":"strategy","level":4})");
+    EXPECT_EQ(rules.output, "{\"strategy\":4}\n") << rules.errors;
+}
+
+TEST(PairlineAssets, TheBuiltGameFindsThemBesideItselfWithoutTheVariable) {
+    TempFolder folder;
+    const ScopedEnvironment assets("PAIRLINE_ASSETS", nullptr);
+    const std::string shot = (folder.Path() / "gallery.png").string();
+    const ChildRun run = RunChild(PAIRLINE_BIN,
+                                  {"--headless", "--scene", "ThemeGallery", "--data-dir",
+                                   folder.Path().string(), "--screenshot", shot},
+                                  "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {

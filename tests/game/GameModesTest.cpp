@@ -210,9 +210,11 @@ struct BudgetCase {
 
 TEST_F(GameModesTest, TheHardBudgetShrinksFromLevelTenInTheLevelModesOnly) {
     const BudgetCase kCases[] = {
+        // 360 s, less 10 s a level from level 10 on: 350 s at 10, 190 s at 26, and 180 s,
+        // the floor, from 27 on.
         {GameMode::Time,
          DifficultLevel::Hard,
-         {{1, 360}, {9, 360}, {10, 350}, {11, 340}, {27, 180}, {28, 180}}},
+         {{1, 360}, {9, 360}, {10, 350}, {11, 340}, {26, 190}, {27, 180}, {28, 180}}},
         {GameMode::Challenge, DifficultLevel::Hard, {{9, 360}, {10, 350}, {27, 180}, {28, 180}}},
         {GameMode::Time, DifficultLevel::Normal, {{1, 135}, {10, 135}, {28, 135}}},
         {GameMode::Challenge, DifficultLevel::Normal, {{10, 240}, {28, 240}}},
@@ -235,6 +237,16 @@ TEST_F(GameModesTest, TheHardBudgetShrinksFromLevelTenInTheLevelModesOnly) {
 }
 
 TEST_F(GameModesTest, LeisureEarnsAShuffleWithEveryEightThousandPoints) {
+    struct Progress {
+        int balancePoint;
+        float bar;  // balancePoint / 8000
+    };
+    // A pair scores 100, so the 80th reaches 8000: it earns the shuffle and the count
+    // starts again from 0.
+    const std::map<int, Progress> kAfterPair = {
+        {1, {100, 0.0125f}}, {40, {4000, 0.5f}},   {79, {7900, 0.9875f}},
+        {80, {0, 0.0f}},     {81, {100, 0.0125f}},
+    };
     auto& leisure =
         static_cast<LeisureModeManager&>(Start(GameMode::Leisure, DifficultLevel::Normal));
     for (int pair = 1; pair <= 81; ++pair) {
@@ -244,10 +256,14 @@ TEST_F(GameModesTest, LeisureEarnsAShuffleWithEveryEightThousandPoints) {
         }
         ASSERT_EQ(State(), GameState::EnterLevel);
         const int shufflesBefore = leisure.ShuffeNum();
+        const int balanceBefore = leisure.balancePoint;
         ASSERT_NO_FATAL_FAILURE(StartPair());
         EXPECT_EQ(leisure.ShuffeNum(), shufflesBefore + (pair == 80 ? 1 : 0));
-        EXPECT_EQ(leisure.balancePoint, pair * 100 % 8000);
-        EXPECT_FLOAT_EQ(bar->FillAmount(), static_cast<float>(pair * 100 % 8000) / 8000.0f);
+        EXPECT_EQ(leisure.balancePoint, pair == 80 ? 0 : balanceBefore + 100);
+        if (const auto expected = kAfterPair.find(pair); expected != kAfterPair.end()) {
+            EXPECT_EQ(leisure.balancePoint, expected->second.balancePoint);
+            EXPECT_FLOAT_EQ(bar->FillAmount(), expected->second.bar);
+        }
         FinishPair();
     }
     EXPECT_EQ(leisure.score, 8100);

@@ -113,6 +113,7 @@ TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {
     EXPECT_EQ(Application::GetPlatform(), Platform::Other);
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_EQ(Application::VSyncCount(), 1);
+    EXPECT_EQ(Application::PackageIdentifier(), "");  // the engine names no game
     Application::SetTargetFrameRate(30);
     Application::SetVSyncCount(0);
     Application::SetPackageIdentifier("org.example.pairs");
@@ -120,7 +121,7 @@ TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {
     Application::Reset();
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_EQ(Application::VSyncCount(), 1);
-    EXPECT_EQ(Application::PackageIdentifier(), "com.pairline.game");
+    EXPECT_EQ(Application::PackageIdentifier(), "");
 }
 
 }  // namespace
