@@ -16,11 +16,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/PngSizeTextureStore.h"
-#include "flow/DifficultLevelNames.h"
-#include "flow/GameManager.h"
 #include "flow/GeneralOptions.h"
-#include "flow/Settings.h"
+#include "game/DifficultLevelNames.h"
+#include "game/GameManager.h"
 #include "scenes/SceneCatalog.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "PairPicker.h"
 #include "board/DifficultLevel.h"
-#include "flow/GameMode.h"
+#include "game/GameMode.h"
 
 namespace CLI {
 class App;

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "scenes/AdTestScene.h"
 #include "scenes/ThemeGalleryScene.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 

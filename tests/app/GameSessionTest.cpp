@@ -10,10 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/PngSizeTextureStore.h"
-#include "flow/DifficultLevelNames.h"
 #include "flow/GeneralOptions.h"
-#include "flow/LeisureModeManager.h"
-#include "flow/Settings.h"
+#include "game/DifficultLevelNames.h"
+#include "game/LeisureModeManager.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST(GameSessionTest, AGameOnScreenWhenTheSessionEndsIsSavedWithoutErrors) {
         engine::HeadlessDriver(session->Loop()).RunFrames(1);
         GameManager* manager = world.FindComponent<GameManager>();
         ASSERT_NE(manager, nullptr);
-        manager->Initialize(GeneralOptions::Create("difficultLevel", DifficultLevel::Normal,
-                                                   "gameMode", GameMode::Leisure, "isSavedGame",
-                                                   false),
-                            nullptr);
+        manager->Initialize(
+            GeneralOptions::Create("difficultLevel", DifficultLevel::Normal, "gameMode",
+                                   GameMode::Leisure, "isSavedGame", false),
+            nullptr);
         manager->score = 1234;
         log.Clear();
     }
