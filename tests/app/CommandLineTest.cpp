@@ -55,12 +55,14 @@ TEST(PairlineRules, AnswersEveryLineInOrderAndSkipsAnOverlongOne) {
 
 TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     // A bot waits for each answer; an answer held in the output buffer would hang it.
+    // The wait is long for a loaded machine: it ends with the answer, not the bound.
+    constexpr int kAnswerWaitMs = 30'000;
     ChildProcess child(PAIRLINE_BIN, {"rules"});
     ASSERT_TRUE(child.Write(R"({"op":"strategy","level":12})"
                             "\n"));
-    EXPECT_EQ(child.ReadLine(5000), R"({"strategy":9})");
+    EXPECT_EQ(child.ReadLine(kAnswerWaitMs), R"({"strategy":9})");
     ASSERT_TRUE(child.Write("nonsense\n"));
-    const std::optional<std::string> error = child.ReadLine(5000);
+    const std::optional<std::string> error = child.ReadLine(kAnswerWaitMs);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->rfind(R"({"error":)", 0), 0u) << *error;
     child.CloseInput();
