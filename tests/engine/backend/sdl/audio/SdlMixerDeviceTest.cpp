@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "WavFile.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/sdl/audio/SdlMixerDevice.h"
@@ -35,9 +35,9 @@ class SdlMixer : public ::testing::Test {
         test::WriteWav(path, 0.2, {22050, 1, 16});
         device = SdlMixerDevice::Open();
     }
-    ~SdlMixer() override { std::remove(path.c_str()); }
 
-    std::string path = test::TempPath("blip.wav");
+    TempFolder folder;
+    std::string path = (folder.Path() / "blip.wav").string();
     LogCapture log;
     std::unique_ptr<AudioDevice> device;
 };
@@ -65,7 +65,7 @@ TEST_F(SdlMixer, LoadsAndPlaysAnOggVorbisClip) {
 }
 
 TEST_F(SdlMixer, AnUnreadableFileGivesAnEmptyClipAndAWarning) {
-    EXPECT_TRUE(device->Load(test::TempPath("absent.wav")).IsEmpty());
+    EXPECT_TRUE(device->Load((folder.Path() / "absent.wav").string()).IsEmpty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent.wav"));
 }
 
