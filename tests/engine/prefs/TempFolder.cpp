@@ -16,14 +16,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-    // Tests take write permission away; give it back everywhere so that removal works.
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
-    }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(path, error);
 }
 
