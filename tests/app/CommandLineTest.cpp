@@ -1,8 +1,6 @@
 // The built pairline binary: its arguments, and `rules` fed through real pipes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,12 +53,14 @@ TEST(PairlineRules, AnswersEveryLineInOrderAndSkipsAnOverlongOne) {
 
 TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     // A bot waits for each answer; an answer held in the output buffer would hang it.
+    // The wait is long for a loaded machine: it ends with the answer, not the bound.
+    constexpr int kAnswerWaitMs = 30'000;
     ChildProcess child(PAIRLINE_BIN, {"rules"});
     ASSERT_TRUE(child.Write(R"({"op":"strategy","level":12})"
                             "\n"));
-    EXPECT_EQ(child.ReadLine(5000), R"({"strategy":9})");
+    EXPECT_EQ(child.ReadLine(kAnswerWaitMs), R"({"strategy":9})");
     ASSERT_TRUE(child.Write("nonsense\n"));
-    const std::optional<std::string> error = child.ReadLine(5000);
+    const std::optional<std::string> error = child.ReadLine(kAnswerWaitMs);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->rfind(R"({"error":)", 0), 0u) << *error;
     child.CloseInput();
@@ -120,24 +120,27 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineRefusal,
                                          std::vector<std::string>{"--ads", "SIM"},
                                          std::vector<std::string>{"simulate", "--mode", "zen"}));
 
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("pairline-headless-" + std::to_string(getpid()) + "-" + name))
-        .string();
-}
+// The files a run of the binary reads and writes, in a folder of the test's own.
+class PairlineRun : public testing::Test {
+  protected:
+    std::string TempPath(const std::string& name) const { return (folder.Path() / name).string(); }
 
-TEST(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
+    TempFolder folder;
+};
+
+using PairlineWindow = PairlineRun;
+using PairlineHeadless = PairlineRun;
+
+TEST_F(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
     // The child inherits the environment: a video driver that does not exist.
     ASSERT_EQ(setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
     const ChildRun run = RunChild(PAIRLINE_BIN, {"--data-dir", TempPath("window-data")}, "");
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("could not open the game window"), std::string::npos) << run.errors;
-    std::filesystem::remove_all(TempPath("window-data"));
 }
 
-TEST(PairlineWindow, OpensAWindowTitledPairlineAndKeepsItsDataInThePlatformsFolder) {
-    TempFolder folder;
+TEST_F(PairlineWindow, OpensAWindowTitledPairlineAndKeepsItsDataInThePlatformsFolder) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
@@ -183,7 +186,7 @@ TEST(PairlineAssets, TheBuiltGameFindsThemBesideItselfWithoutTheVariable) {
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
-TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
+TEST_F(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     const std::string dataDir = TempPath("data");
     const ChildRun run = RunChild(
         PAIRLINE_BIN, {"--headless", "--frames", "120", "--seed", "3", "--data-dir", dataDir}, "");
@@ -191,10 +194,9 @@ TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "");
     EXPECT_TRUE(std::filesystem::is_directory(dataDir));
-    std::filesystem::remove_all(dataDir);
 }
 
-TEST(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
+TEST_F(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
     const std::string dataDir = TempPath("shot-data");
     const std::string shot = TempPath("gallery.png");
     const ChildRun run = RunChild(PAIRLINE_BIN,
@@ -206,11 +208,9 @@ TEST(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
     std::string signature(8, '\0');
     file.read(signature.data(), 8);
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::remove(shot);
 }
 
-TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
+TEST_F(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
     const std::string dataDir = TempPath("script-data");
     const std::string good = TempPath("good.txt");
     const std::string bad = TempPath("bad.txt");
@@ -227,13 +227,9 @@ TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
         RunChild(PAIRLINE_BIN, {"--headless", "--script", dataDir + "/none"}, "");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.errors.find("cannot read the script"), std::string::npos) << missing.errors;
-
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::remove(good);
-    std::filesystem::remove(bad);
 }
 
-TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
+TEST_F(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
     const std::string dataDir = TempPath("ads-data");
     for (const char* mode : {"sim", "off", "fail"}) {
         const ChildRun run = RunChild(PAIRLINE_BIN,
@@ -246,13 +242,12 @@ TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.errors.find("--ads needs sim, off or fail, got \"maybe\""), std::string::npos)
         << refused.errors;
-    std::filesystem::remove_all(dataDir);
 }
 
 // The whole hand-off in the real binary: the tap reaches the scene's button at window
 // coordinates, the video loads and pays on the network's thread, and the reward reaches
 // the screen on the game's thread; closing early pays nothing.
-TEST(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
+TEST_F(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
     const std::string dataDir = TempPath("reward-data");
     const std::string script = TempPath("reward-script");
     const struct {
@@ -274,8 +269,6 @@ TEST(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
             << run.errors;
         EXPECT_EQ(run.errors.find("Rewarded fail"), std::string::npos) << run.errors;
     }
-    std::filesystem::remove(script);
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
