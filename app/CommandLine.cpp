@@ -1,75 +1,77 @@
 #include "CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <iostream>
 
 #include "board/Random.h"
 #include "engine/random/Random.h"
 #include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
 #include "simulate/SimulateCommand.h"
-#include "simulate/SimulateOptions.h"
 #include "window/WindowCommand.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: pairline [OPTIONS]              play the game in a window\n"
-    "       pairline --headless [OPTIONS]   run it without a window at a fixed step of 1/60 s\n"
-    "       pairline rules                  answer questions about the board rules\n"
-    "       pairline simulate [OPTIONS]     a bot plays one game headless (simulate options)\n"
-    "       pairline --help\n"
-    "\n"
-    "Options:\n"
-    "  --scene NAME       the scene to open: Empty (default), ThemeGallery or AdTest\n"
-    "  --frames N         stop after N ticks (headless: 1 by default)\n"
-    "  --seed N           seed the random source, to repeat a run\n"
-    "  --data-dir DIR     the folder of the preferences file\n"
-    "  --script FILE      play input events from a file\n"
-    "  --screenshot FILE  headless only: write the last frame as a PNG\n"
-    "  --ads MODE         the simulated ad network: sim (default), off (no ads) or fail "
-    "(every load fails)\n"
-    "\n"
-    "rules reads one JSON request per line on stdin and writes one JSON answer per line\n"
-    "on stdout (ops: path, pair, shift, create, reshuffle, strategy, cellid, cell).\n"
-    "\n"
-    "simulate writes one JSON line on stdout per board, pair, reshuffle and at the end.\n"
-    "Simulate options:\n"
-    "  --mode MODE        leisure (default), time, challenge or survival\n"
-    "  --difficulty D     normal (default) or hard\n"
-    "  --bot BOT          first (the pair the game found, default) or random (any pair)\n"
-    "  --think S          seconds of game time before each pair (0.5 by default)\n"
-    "  --pairs K          stop after K pairs\n"
-    "  --levels L         stop after L cleared levels\n"
-    "  --save-mode 0|1    the saved game to use (0 by default)\n"
-    "  --continue         continue the saved game, in its mode and difficulty unless given\n"
-    "  --seed N           seed the random source, to repeat a run\n"
-    "  --data-dir DIR     the folder of the preferences file\n"
-    "  A stopped game is saved. Without --pairs or --levels the game runs until it is\n"
-    "  lost, and at most 4 hours of game time.\n";
+constexpr const char* kGameHelp =
+    "Pairline, a connect-two tile-matching puzzle. Without a command it plays the game in a\n"
+    "window; --headless runs the same game without one.";
+constexpr const char* kGameFooter = "pairline COMMAND --help lists the options of a command.";
+constexpr const char* kRulesSummary = "answer questions about the board rules as JSON Lines";
+constexpr const char* kRulesFooter =
+    "Reads one JSON request per line on stdin and writes one JSON answer per line on stdout\n"
+    "(ops: path, pair, shift, create, reshuffle, strategy, cellid, cell).";
+constexpr const char* kSimulateSummary = "a bot plays one game headless, reported as JSON Lines";
 
-int Refuse(const char* problem, const char* argument) {
-    std::fprintf(stderr, "pairline: %s \"%s\"\n\n%s", problem, argument, kUsage);
-    return 2;
+std::string SimulateFooter() {
+    const int hours = static_cast<int>(SimulateCommand::kMaxGameSeconds / 3600);
+    return "Writes one JSON line on stdout per board, pair, reshuffle and at the end. A stopped\n"
+           "game is saved. Without --pairs or --levels the game runs until it is lost, and at\n"
+           "most " +
+           std::to_string(hours) + " hours of game time.";
 }
 
-/// The game in a window or headless, with the options that follow argv[first].
-int RunGame(int argc, char** argv, int first, bool headless) {
-    const std::vector<std::string> arguments(argv + first, argv + argc);
-    std::string problem;
-    const std::optional<RunOptions> options = RunOptions::Parse(arguments, problem);
-    if (options && !headless && !options->screenshot.empty()) {
-        problem = "--screenshot works with --headless only";
+/// What CLI11 refused, in one phrase. It names the option before a colon, and the checks of
+/// OptionChecks word their message to read on from that name.
+std::string Reason(const CLI::Error& error) {
+    const std::string text = error.what();
+    const size_t colon = text.find(": ");
+    const bool named = text.starts_with("--") && colon != std::string::npos;
+    if (named && dynamic_cast<const CLI::ValidationError*>(&error)) {
+        return text.substr(0, colon) + " " + text.substr(colon + 2);
     }
-    if (!problem.empty()) {
-        std::fprintf(stderr, "pairline: %s\n\n%s", problem.c_str(), kUsage);
-        return 2;
+    // As in "--frames: 1 required N missing", when the arguments ended before the value.
+    if (named && dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        return text.substr(0, colon) + " needs a value";
     }
-    return headless ? HeadlessCommand::Run(*options) : WindowCommand::Run(*options);
+    return text;
+}
+
+/// The first argument that `part` took for none of its own, if any: an unknown option, or
+/// else what `positional` calls it.
+std::optional<std::string> LeftOver(const CLI::App& part, const char* positional) {
+    const std::vector<std::string> extras = part.remaining();
+    if (extras.empty()) {
+        return std::nullopt;
+    }
+    const std::string kind = extras.front().starts_with("-") ? "unknown option" : positional;
+    return kind + " \"" + extras.front() + "\"";
+}
+
+/// A game option given before `command`, which it would silently not reach.
+std::optional<std::string> GameOptionBefore(const CLI::App& game, const CLI::App& command) {
+    for (const CLI::Option* option : game.get_options()) {
+        if (option->count() > 0) {
+            const std::string name = option->get_name();
+            return command.get_option_no_throw(name)
+                       ? name + " goes after " + command.get_name()
+                       : name + " is not an option of " + command.get_name();
+        }
+    }
+    return std::nullopt;
 }
 
 int RunRules() {
@@ -78,48 +80,104 @@ int RunRules() {
     return RulesCommand::Run(0, stdout);
 }
 
-int RunSimulate(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 2, argv + argc);
+int RunSimulate(const SimulateOptions& options) {
     std::string problem;
-    const std::optional<SimulateOptions> options = SimulateOptions::Parse(arguments, problem);
-    if (!options || !options->PrepareDataFolder(problem)) {
-        std::fprintf(stderr, "pairline simulate: %s\n\n%s", problem.c_str(), kUsage);
+    if (!options.PrepareDataFolder(problem)) {
+        std::fprintf(stderr, "pairline simulate: %s\n", problem.c_str());
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    return SimulateCommand::Run(*options, stdout);
+    return SimulateCommand::Run(options, stdout);
 }
 
 }  // namespace
 
+CommandLine::CommandLine() : app(std::make_unique<CLI::App>(kGameHelp, "pairline")) {
+    app->set_help_flag("-h,--help", "print this help and exit");
+    app->footer(kGameFooter);
+    app->get_formatter()->label("SUBCOMMAND", "COMMAND");
+    // A repeated option keeps its last value, as with most commands.
+    app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // Problem() refuses what is left over, in the words of the game's other messages.
+    app->allow_extras();
+    app->require_subcommand(0, 1);
+    game.AddTo(*app);
+
+    rules = app->add_subcommand("rules", kRulesSummary);
+    rules->footer(kRulesFooter);
+    simulate = app->add_subcommand("simulate", kSimulateSummary);
+    simulate->footer(SimulateFooter());
+    simulation.AddTo(*simulate);
+    for (CLI::App* command : {rules, simulate}) {
+        command->group("Commands");
+    }
+}
+
+CommandLine::~CommandLine() = default;
+
+std::optional<int> CommandLine::Parse(std::vector<std::string> arguments, std::ostream& out,
+                                      std::ostream& err) {
+    // CLI11 takes the arguments from the back.
+    std::reverse(arguments.begin(), arguments.end());
+    std::optional<std::string> problem;
+    try {
+        app->parse(arguments);
+        problem = Problem();
+    } catch (const CLI::CallForHelp&) {
+        // The help of the command that was named, if any.
+        out << app->help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        problem = Reason(error);
+    }
+    if (!problem) {
+        return std::nullopt;
+    }
+    std::string command = app->get_name();
+    for (const CLI::App* named : app->get_subcommands()) {
+        command += " " + named->get_name();
+    }
+    err << command << ": " << *problem << " (see " << command << " --help)\n";
+    return 2;
+}
+
+CommandLine::Command CommandLine::Chosen() const {
+    if (rules->parsed()) {
+        return Command::Rules;
+    }
+    return simulate->parsed() ? Command::Simulate : Command::Game;
+}
+
+std::optional<std::string> CommandLine::Problem() const {
+    if (std::optional<std::string> extra = LeftOver(*app, "unknown command")) {
+        return extra;
+    }
+    const std::vector<CLI::App*> named = app->get_subcommands();
+    if (named.empty()) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> extra = LeftOver(*named.front(), "unexpected argument")) {
+        return extra;
+    }
+    return GameOptionBefore(*app, *named.front());
+}
+
 int CommandLine::Run(int argc, char** argv) {
+    CommandLine line;
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const std::optional<int> code = line.Parse(arguments, std::cout, std::cerr)) {
+        return *code;
+    }
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
-    if (argc < 2) {
-        return RunGame(argc, argv, 1, false);
+    switch (line.Chosen()) {
+        case Command::Rules:
+            return RunRules();
+        case Command::Simulate:
+            return RunSimulate(line.Simulation());
+        case Command::Game:
+            break;
     }
-    const std::string_view command = argv[1];
-    if (command == "--help" || command == "-h") {
-        if (argc > 2) {
-            return Refuse("unexpected argument", argv[2]);
-        }
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (command == "--headless") {
-        return RunGame(argc, argv, 2, true);
-    }
-    if (command == "rules") {
-        if (argc > 2) {
-            return Refuse("rules takes no arguments, got", argv[2]);
-        }
-        return RunRules();
-    }
-    if (command == "simulate") {
-        return RunSimulate(argc, argv);
-    }
-    if (command.starts_with("--")) {
-        return RunGame(argc, argv, 1, false);
-    }
-    return Refuse("unknown command", argv[1]);
+    const RunOptions& game = line.Game();
+    return game.headless ? HeadlessCommand::Run(game) : WindowCommand::Run(game);
 }

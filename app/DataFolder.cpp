@@ -1,16 +1,14 @@
 #include "DataFolder.h"
 
-#include <cstdlib>
+#include "engine/backend/sdl/window/SdlFolders.h"
 
 std::filesystem::path DataFolder(const std::string& chosen) {
     if (!chosen.empty()) {
         return chosen;
     }
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-        return std::filesystem::path(data) / "pairline";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "pairline";
+    // No organisation: on Linux the folder stays where earlier versions kept the saves.
+    if (auto folder = engine::SdlFolders::PrefFolder("", "pairline")) {
+        return *folder;
     }
     return std::filesystem::current_path() / "pairline-data";
 }

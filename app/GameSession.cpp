@@ -12,7 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/random/Random.h"
 #include "scenes/SceneCatalog.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 

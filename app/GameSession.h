@@ -21,7 +21,8 @@ class TextureStore;
 class GameSession {
   public:
     /// Null, after a message on stderr, when the input script cannot be used. The themes'
-    /// pictures come from `textures`, which must outlive every frame drawn with them.
+    /// pictures come from `textures`, which must outlive every frame drawn with them. The
+    /// engine must know the game's asset folder first (GameIdentity::Install).
     static std::unique_ptr<GameSession> Start(const RunOptions& options,
                                               engine::TextureStore& textures);
     ~GameSession();

@@ -1,103 +1,39 @@
 #include "RunOptions.h"
 
-#include <array>
-#include <charconv>
-#include <string_view>
+#include <CLI/App.hpp>
 
-#include "scenes/SceneCatalog.h"
+#include <limits>
 
-namespace {
+#include "OptionChecks.h"
+#include "SharedOptions.h"
 
-std::optional<uint64_t> Number(const std::string& text) {
-    uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-struct AdsValue {
-    std::string_view name;
-    AdNetworkMode mode;
-};
-constexpr std::array<AdsValue, 3> kAdsValues{{
-    {"sim", AdNetworkMode::Sim},
-    {"off", AdNetworkMode::Off},
-    {"fail", AdNetworkMode::Fail},
-}};
-
-std::optional<AdNetworkMode> AdsMode(std::string_view text) {
-    for (const AdsValue& value : kAdsValues) {
-        if (text == value.name) {
-            return value.mode;
-        }
-    }
-    return std::nullopt;
-}
-
-/// The text field an option sets, or null when it takes a number or is unknown.
-std::string* TextField(RunOptions& options, const std::string& option) {
-    if (option == "--data-dir") {
-        return &options.dataDir;
-    }
-    if (option == "--script") {
-        return &options.scriptFile;
-    }
-    if (option == "--scene") {
-        return &options.scene;
-    }
-    if (option == "--screenshot") {
-        return &options.screenshot;
-    }
-    return nullptr;
-}
-
-std::optional<uint64_t>* NumberField(RunOptions& options, const std::string& option) {
-    if (option == "--frames") {
-        return &options.frames;
-    }
-    if (option == "--seed") {
-        return &options.seed;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& arguments,
-                                            std::string& problem) {
-    RunOptions options;
-    std::string ads = "sim";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        std::string* text = option == "--ads" ? &ads : TextField(options, option);
-        std::optional<uint64_t>* number = NumberField(options, option);
-        if (!text && !number) {
-            problem = "unknown option \"" + option + "\"";
-            return std::nullopt;
-        }
-        if (i + 1 == arguments.size()) {
-            problem = option + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (text) {
-            *text = value;
-        } else if (!(*number = Number(value))) {
-            problem = option + " needs a whole number, got \"" + value + "\"";
-            return std::nullopt;
-        }
-    }
-    if (const std::optional<AdNetworkMode> mode = AdsMode(ads)) {
-        options.ads = *mode;
-    } else {
-        problem = "--ads needs sim, off or fail, got \"" + ads + "\"";
-        return std::nullopt;
-    }
-    if (!SceneCatalog::Has(options.scene)) {
-        problem = "unknown scene \"" + options.scene + "\"";
-        return std::nullopt;
-    }
-    return options;
+void RunOptions::AddTo(CLI::App& app) {
+    CLI::Option* headlessFlag =
+        app.add_flag("--headless", headless, "run without a window, at a fixed step of 1/60 s");
+    const std::vector<std::string> scenes = SceneCatalog::Names();
+    app.add_option("--scene", scene,
+                   "the scene to open: " + OptionChecks::Listing(scenes) + " (" +
+                       SceneCatalog::kEmpty + " by default)")
+        ->type_name("NAME")
+        ->transform(OptionChecks::OneOf(scenes));
+    app.add_option("--frames", frames, "stop after N ticks (headless: 1 by default)")
+        ->type_name("N")
+        ->transform(OptionChecks::WholeNumber<uint64_t>(1, std::numeric_limits<uint64_t>::max(),
+                                                        "a whole number of at least 1"));
+    SharedOptions::AddSeed(app, seed);
+    SharedOptions::AddDataDir(app, dataDir);
+    app.add_option("--script", scriptFile, "play input events from a file")
+        ->type_name("FILE")
+        ->transform(OptionChecks::NotEmpty("a file"));
+    // The text after the name in the help, which would otherwise add "Needs: --headless".
+    app.add_option("--screenshot", screenshot, "headless only: write the last frame as a PNG")
+        ->option_text("FILE")
+        ->transform(OptionChecks::NotEmpty("a file"))
+        ->needs(headlessFlag);
+    app.add_option("--ads", ads,
+                   "the ad network: sim (default), off (no ads) or fail (every load fails)")
+        ->type_name("MODE")
+        ->transform(OptionChecks::OneOf<AdNetworkMode>({{"sim", AdNetworkMode::Sim},
+                                                        {"off", AdNetworkMode::Off},
+                                                        {"fail", AdNetworkMode::Fail}}));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "GameIdentity.h"
 #include "GameSession.h"
 #include "SimulationLog.h"
 #include "SimulationScene.h"
@@ -15,11 +16,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/PngSizeTextureStore.h"
-#include "flow/DifficultLevelNames.h"
-#include "flow/GameManager.h"
 #include "flow/GeneralOptions.h"
-#include "flow/Settings.h"
+#include "game/DifficultLevelNames.h"
+#include "game/GameManager.h"
 #include "scenes/SceneCatalog.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -90,6 +91,9 @@ EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const
 }  // namespace
 
 int SimulateCommand::Run(const SimulateOptions& options, std::FILE* output) {
+    if (!GameIdentity::Install()) {
+        return 1;
+    }
     engine::PngSizeTextureStore textures;
     RunOptions sessionOptions;
     sessionOptions.seed = options.seed;

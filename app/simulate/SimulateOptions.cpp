@@ -1,141 +1,55 @@
 #include "SimulateOptions.h"
 
+#include <CLI/App.hpp>
+
 #include <unistd.h>
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "DataFolder.h"
+#include "OptionChecks.h"
+#include "SharedOptions.h"
 
 namespace {
 
-template <class Enum>
-struct Named {
-    const char* name;
-    Enum value;
-};
-
-constexpr Named<GameMode> kModes[] = {{"leisure", GameMode::Leisure},
-                                      {"time", GameMode::Time},
-                                      {"challenge", GameMode::Challenge},
-                                      {"survival", GameMode::Survival}};
-constexpr Named<DifficultLevel> kDifficulties[] = {{"normal", DifficultLevel::Normal},
-                                                   {"hard", DifficultLevel::Hard}};
-constexpr Named<BotKind> kBots[] = {{"first", BotKind::First}, {"random", BotKind::Random}};
-
-template <class Enum, size_t N>
-std::optional<Enum> Lookup(const Named<Enum> (&names)[N], const std::string& text) {
-    for (const Named<Enum>& named : names) {
-        if (text == named.name) {
-            return named.value;
-        }
-    }
-    return std::nullopt;
-}
-
-/// The whole text as a number of type T, nothing when any of it is not.
-template <class T>
-std::optional<T> NumberOf(const std::string& text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<int> AtLeastOne(const std::string& text) {
-    const std::optional<int> count = NumberOf<int>(text);
-    return count && *count >= 1 ? count : std::nullopt;
-}
-
-/// An option that takes a value: `set` stores it and says whether it was acceptable.
-struct ValueOption {
-    const char* name;
-    const char* expects;  ///< completes "needs ..." in the message for a bad value
-    bool (*set)(SimulateOptions& options, const std::string& value);
-};
-
-constexpr ValueOption kValueOptions[] = {
-    {"--mode", "leisure, time, challenge or survival",
-     [](SimulateOptions& o, const std::string& v) { return bool(o.mode = Lookup(kModes, v)); }},
-    {"--difficulty", "normal or hard",
-     [](SimulateOptions& o, const std::string& v) {
-         return bool(o.difficulty = Lookup(kDifficulties, v));
-     }},
-    {"--bot", "first or random",
-     [](SimulateOptions& o, const std::string& v) {
-         const std::optional<BotKind> bot = Lookup(kBots, v);
-         if (bot) {
-             o.bot = *bot;
-         }
-         return bot.has_value();
-     }},
-    {"--seed", "a whole number",
-     [](SimulateOptions& o, const std::string& v) { return bool(o.seed = NumberOf<uint64_t>(v)); }},
-    {"--think", "a finite number of seconds, at least 0",
-     [](SimulateOptions& o, const std::string& v) {
-         const std::optional<double> seconds = NumberOf<double>(v);
-         if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) {
-             return false;
-         }
-         o.think = *seconds;
-         return true;
-     }},
-    {"--pairs", "a whole number of at least 1",
-     [](SimulateOptions& o, const std::string& v) { return bool(o.pairs = AtLeastOne(v)); }},
-    {"--levels", "a whole number of at least 1",
-     [](SimulateOptions& o, const std::string& v) { return bool(o.levels = AtLeastOne(v)); }},
-    {"--data-dir", "a folder",
-     [](SimulateOptions& o, const std::string& v) {
-         o.dataDir = v;
-         return !v.empty();
-     }},
-    {"--save-mode", "0 or 1",
-     [](SimulateOptions& o, const std::string& v) {
-         o.saveMode = v == "1" ? 1 : 0;
-         return v == "0" || v == "1";
-     }},
-};
-
-const ValueOption* FindValueOption(const std::string& name) {
-    for (const ValueOption& option : kValueOptions) {
-        if (name == option.name) {
-            return &option;
-        }
-    }
-    return nullptr;
+CLI::Validator AtLeastOne() {
+    return OptionChecks::WholeNumber<int>(1, std::numeric_limits<int>::max(),
+                                          "a whole number of at least 1");
 }
 
 }  // namespace
 
-std::optional<SimulateOptions> SimulateOptions::Parse(const std::vector<std::string>& arguments,
-                                                      std::string& problem) {
-    SimulateOptions options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--continue") {
-            options.continueGame = true;
-            continue;
-        }
-        const ValueOption* option = FindValueOption(name);
-        if (!option) {
-            problem = "unknown option \"" + name + "\"";
-            return std::nullopt;
-        }
-        if (i + 1 == arguments.size()) {
-            problem = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (!option->set(options, value)) {
-            problem = name + " needs " + option->expects + ", got \"" + value + "\"";
-            return std::nullopt;
-        }
-    }
-    return options;
+void SimulateOptions::AddTo(CLI::App& app) {
+    app.add_option("--mode", mode, "leisure (default), time, challenge or survival")
+        ->type_name("MODE")
+        ->transform(OptionChecks::OneOf<GameMode>({{"leisure", GameMode::Leisure},
+                                                   {"time", GameMode::Time},
+                                                   {"challenge", GameMode::Challenge},
+                                                   {"survival", GameMode::Survival}}));
+    app.add_option("--difficulty", difficulty, "normal (default) or hard")
+        ->type_name("D")
+        ->transform(OptionChecks::OneOf<DifficultLevel>(
+            {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}}));
+    app.add_option("--bot", bot, "first (the pair the game found, default) or random (any pair)")
+        ->type_name("BOT")
+        ->transform(
+            OptionChecks::OneOf<BotKind>({{"first", BotKind::First}, {"random", BotKind::Random}}));
+    app.add_option("--think", think, "seconds of game time before each pair (0.5 by default)")
+        ->type_name("S")
+        ->transform(OptionChecks::FiniteNumber(0.0, "a finite number of seconds, at least 0"));
+    app.add_option("--pairs", pairs, "stop after K pairs")->type_name("K")->transform(AtLeastOne());
+    app.add_option("--levels", levels, "stop after L cleared levels")
+        ->type_name("L")
+        ->transform(AtLeastOne());
+    app.add_option("--save-mode", saveMode, "the saved game to use (0 by default)")
+        ->type_name("0|1")
+        ->transform(OptionChecks::WholeNumber<int>(0, 1, "0 or 1"));
+    app.add_flag("--continue", continueGame,
+                 "continue the saved game, in its mode and difficulty unless given");
+    SharedOptions::AddSeed(app, seed);
+    SharedOptions::AddDataDir(app, dataDir);
 }
 
 bool SimulateOptions::PrepareDataFolder(std::string& problem) const {

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "PairPicker.h"
 #include "board/DifficultLevel.h"
-#include "flow/GameMode.h"
+#include "game/GameMode.h"
+
+namespace CLI {
+class App;
+}
 
 /// One simulated game. The mode and difficulty are left empty when not given: a new game
 /// then plays Leisure on Normal, a continued one the saved game's.
@@ -29,10 +32,8 @@ struct SimulateOptions {
     /// Start from the saved game instead of a new one.
     bool continueGame = false;
 
-    /// Parses options such as "--mode time --pairs 3". On a bad argument, returns nothing
-    /// and sets `problem` to what is wrong.
-    static std::optional<SimulateOptions> Parse(const std::vector<std::string>& arguments,
-                                                std::string& problem);
+    /// Adds the options, bound to these fields, to `app`; the fields must outlive it.
+    void AddTo(CLI::App& app);
 
     /// Creates the data folder if needed. False, with `problem` set, when the folder cannot
     /// be made or written to.

@@ -5,7 +5,7 @@
 #include "SimulationLog.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
-#include "flow/GameManager.h"
+#include "game/GameManager.h"
 
 SimulationBot::SimulationBot(GameManager& manager, const Plan& plan, SimulationLog& log)
     : manager(manager), plan(plan), log(log) {}

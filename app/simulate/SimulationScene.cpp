@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "flow/ChallengeModeManager.h"
-#include "flow/GameState.h"
-#include "flow/LeisureModeManager.h"
-#include "flow/SurvivalModeManager.h"
-#include "flow/TimeModeManager.h"
+#include "game/ChallengeModeManager.h"
+#include "game/GameState.h"
+#include "game/LeisureModeManager.h"
+#include "game/SurvivalModeManager.h"
+#include "game/TimeModeManager.h"
 #include "view/MapUI.h"
 
 namespace {

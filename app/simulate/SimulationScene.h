@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SimulationBot.h"
-#include "flow/GameMode.h"
+#include "game/GameMode.h"
 
 class GameManager;
 class SimulationLog;

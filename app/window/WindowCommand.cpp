@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "GameIdentity.h"
 #include "GameSession.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
@@ -38,8 +39,11 @@ int Play(const RunOptions& options, engine::SdlWindow& window) {
 }  // namespace
 
 int WindowCommand::Run(const RunOptions& options) {
+    if (!GameIdentity::Install()) {
+        return 1;
+    }
     const std::unique_ptr<engine::SdlWindow> window =
-        engine::SdlWindow::Open(engine::Application::VSyncCount());
+        engine::SdlWindow::Open(GameIdentity::kTitle, engine::Application::VSyncCount());
     if (!window) {
         return 1;
     }

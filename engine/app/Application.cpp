@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct State {
-    std::string packageIdentifier = "com.pairline.game";
+    std::string packageIdentifier;  // given by the game at start-up
     std::vector<std::string> openedUrls;
     Application::UrlOpener opener;
     int targetFrameRate = 60;

@@ -21,7 +21,8 @@ class Application {
     /// The platform this build runs on.
     static Platform GetPlatform();
 
-    /// The store identifier of the game (a setting; used for the store page and sharing).
+    /// The store identifier of the game (used for the store page and sharing), as the game
+    /// gives it at start-up; empty until then.
     static const std::string& PackageIdentifier();
     static void SetPackageIdentifier(std::string identifier);
 

@@ -1,28 +1,21 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/CurrentOrDefault.h"
 
 namespace engine {
 namespace {
 
-AudioDevice* current = nullptr;
-
-// Made on first use so that a process with a real device never builds it.
-AudioDevice& SilentDefault() {
-    static NullAudioDevice device;
-    return device;
-}
+CurrentOrDefault<AudioDevice, NullAudioDevice> current;
 
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
-    return current ? *current : SilentDefault();
+    return current.Get();
 }
 
 AudioDevice* AudioDevice::SetCurrent(AudioDevice* device) {
-    AudioDevice* previous = current;
-    current = device;
-    return previous;
+    return current.Set(device);
 }
 
 }  // namespace engine

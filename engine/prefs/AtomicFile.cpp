@@ -1,11 +1,9 @@
 #include "AtomicFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -17,9 +15,9 @@ std::string Failure(std::string_view action, const std::filesystem::path& path) 
            ")";
 }
 
-bool WriteAll(int fd, std::string_view contents) {
+bool WriteAll(FileSystem& files, int fd, std::string_view contents) {
     while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        const ssize_t written = files.Write(fd, contents.data(), contents.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -32,23 +30,23 @@ bool WriteAll(int fd, std::string_view contents) {
 }
 
 // Writes and syncs the temporary file; the caller removes it when this fails.
-bool WriteTemp(const std::filesystem::path& temp, const std::filesystem::path& target,
-               std::string_view contents, std::string& error) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteTemp(FileSystem& files, const std::filesystem::path& temp,
+               const std::filesystem::path& target, std::string_view contents, std::string& error) {
+    const int fd = files.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Failure("write", target);
         return false;
     }
     bool ok = true;
-    if (!WriteAll(fd, contents)) {
+    if (!WriteAll(files, fd, contents)) {
         error = Failure("write", target);
         ok = false;
-    } else if (::fsync(fd) != 0) {
+    } else if (files.Sync(fd) != 0) {
         error = Failure("sync", target);
         ok = false;
     }
     // close() can be the first to report a failed write-back on some file systems.
-    if (::close(fd) != 0 && ok) {
+    if (files.Close(fd) != 0 && ok) {
         error = Failure("write", target);
         ok = false;
     }
@@ -56,19 +54,19 @@ bool WriteTemp(const std::filesystem::path& temp, const std::filesystem::path& t
 }
 
 // Makes the rename itself durable: until the folder is synced, a power cut may undo it.
-bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncFolder(FileSystem& files, const std::filesystem::path& folder, std::string& error) {
+    const int fd = files.Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
         error = Failure("sync folder", folder);
         return false;
     }
     // Some file systems cannot sync a folder (EINVAL); their renames are as durable as
     // they get.
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool ok = files.Sync(fd) == 0 || errno == EINVAL;
     if (!ok) {
         error = Failure("sync folder", folder);
     }
-    ::close(fd);
+    files.Close(fd);
     return ok;
 }
 
@@ -80,20 +78,20 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& targe
     return temp;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view contents,
-                       std::string& error) {
+bool AtomicFile::Write(FileSystem& files, const std::filesystem::path& target,
+                       std::string_view contents, std::string& error) {
     const std::filesystem::path temp = TempPathFor(target);
-    if (!WriteTemp(temp, target, contents, error)) {
-        ::unlink(temp.c_str());
+    if (!WriteTemp(files, temp, target, contents, error)) {
+        files.Unlink(temp);
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (files.Rename(temp, target) != 0) {
         error = Failure("replace", target);
-        ::unlink(temp.c_str());
+        files.Unlink(temp);
         return false;
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    return SyncFolder(folder, error);
+    return SyncFolder(files, folder, error);
 }
 
 }  // namespace engine

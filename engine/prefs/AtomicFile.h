@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/FileSystem.h"
+
 namespace engine {
 
 /// Replaces files through a temporary file in the same folder: write, fsync, rename, then
@@ -16,11 +18,12 @@ class AtomicFile {
     /// before the rename, is never read and is overwritten by the next write.
     static std::filesystem::path TempPathFor(const std::filesystem::path& target);
 
-    /// Makes contents the file's contents, durably, and returns true. On failure, returns
-    /// false with the reason in error (e.g. "cannot write /a/prefs.json (Permission
-    /// denied)"); the old file is then left as it was and the temporary file removed.
-    static bool Write(const std::filesystem::path& target, std::string_view contents,
-                      std::string& error);
+    /// Makes contents the file's contents, durably, through `files`, and returns true. On
+    /// failure, returns false with the reason in error (e.g. "cannot write /a/prefs.json
+    /// (Permission denied)"), and the temporary file is gone; a failure before the rename
+    /// leaves the old file as it was, one in the folder's sync after it the new contents.
+    static bool Write(FileSystem& files, const std::filesystem::path& target,
+                      std::string_view contents, std::string& error);
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
@@ -20,8 +19,9 @@ namespace {
 enum class ReadResult { Read, Missing, Failed };
 
 // Reads the whole file; on failure, error holds the OS's reason.
-ReadResult ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ReadResult ReadFile(FileSystem& files, const std::filesystem::path& path, std::string& text,
+                    std::string& error) {
+    const int fd = files.Open(path, O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         const int code = errno;
         error = std::strerror(code);
@@ -29,7 +29,7 @@ ReadResult ReadFile(const std::filesystem::path& path, std::string& text, std::s
     }
     char buffer[16 * 1024];
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = files.Read(fd, buffer, sizeof buffer);
         if (count > 0) {
             text.append(buffer, static_cast<size_t>(count));
             continue;
@@ -40,7 +40,7 @@ ReadResult ReadFile(const std::filesystem::path& path, std::string& text, std::s
         if (count < 0) {
             error = std::strerror(errno);
         }
-        ::close(fd);
+        files.Close(fd);
         return count < 0 ? ReadResult::Failed : ReadResult::Read;
     }
 }
@@ -77,7 +77,8 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path folder) : file(folder / "prefs.json") {
+PrefsStore::PrefsStore(std::filesystem::path folder, FileSystem& files)
+    : files(files), file(folder / "prefs.json") {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -174,7 +175,7 @@ bool PrefsStore::Flush() {
         return true;
     }
     std::string error;
-    if (!AtomicFile::Write(file, PrefsFormat::Encode(values), error)) {
+    if (!AtomicFile::Write(files, file, PrefsFormat::Encode(values), error)) {
         Log::Error("PrefsStore::Flush : " + error);
         return false;
     }
@@ -205,7 +206,7 @@ void PrefsStore::OnQuit() {
 void PrefsStore::Load() {
     std::string text;
     std::string error;
-    switch (ReadFile(file, text, error)) {
+    switch (ReadFile(files, file, text, error)) {
         case ReadResult::Missing:
             return;
         case ReadResult::Failed:
@@ -224,12 +225,11 @@ void PrefsStore::Load() {
 
 void PrefsStore::MoveAside(std::string_view problem) {
     const std::filesystem::path aside = FreeAsidePath(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
+    const int renameError = files.Rename(file, aside) == 0 ? 0 : errno;
     const std::string what = "PrefsStore::Load : " + file.string() + " " + std::string(problem);
-    if (error) {
-        Log::Error(what + "; cannot move it aside to " + aside.string() + " (" + error.message() +
-                   "); starting empty");
+    if (renameError != 0) {
+        Log::Error(what + "; cannot move it aside to " + aside.string() + " (" +
+                   std::strerror(renameError) + "); starting empty");
     } else {
         Log::Error(what + "; moved aside to " + aside.string() + ", starting empty");
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/FileSystem.h"
 #include "engine/prefs/PrefsFormat.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class PrefsStore {
 
     /// Loads folder/prefs.json, creating the folder if missing. When the folder cannot be
     /// created, logs an error and keeps the values in memory only (flushes fail and log).
-    explicit PrefsStore(std::filesystem::path folder);
+    /// The file is read and written through `files`, which must outlive the store.
+    explicit PrefsStore(std::filesystem::path folder, FileSystem& files = FileSystem::Native());
     /// Flushes unsaved changes.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -71,6 +73,7 @@ class PrefsStore {
     void Load();
     void MoveAside(std::string_view problem);
 
+    FileSystem& files;
     std::filesystem::path file;
     PrefsValues values;
     bool dirty = false;  // memory holds changes the file lacks

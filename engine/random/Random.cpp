@@ -18,7 +18,8 @@ int Random::Range(int min, int max) {
     }
     // Rejection sampling keeps the draw exactly uniform and the same on every platform,
     // unlike std::uniform_int_distribution whose algorithm differs between libraries. The
-    // board's own source uses the same steps, so a seed gives both the same sequence.
+    // board rules draw through this function too (the program installs it as their source),
+    // so one seed repeats the whole game.
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t draw;

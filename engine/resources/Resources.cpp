@@ -1,6 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -17,15 +16,7 @@ std::filesystem::path& ChosenDir() {
 }  // namespace
 
 std::filesystem::path Resources::AssetDir() {
-    if (!ChosenDir().empty()) {
-        return ChosenDir();
-    }
-    // Read each time: tests and launchers may set it after start-up.
-    if (const char* fromEnvironment = std::getenv("PAIRLINE_ASSETS");
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-    return PAIRLINE_ASSET_DIR;
+    return ChosenDir();
 }
 
 void Resources::SetAssetDir(std::filesystem::path folder) {

@@ -9,13 +9,12 @@
 namespace engine {
 
 /// Names are paths relative to the asset folder, "/"-separated, e.g. "themes/fruit/cards.png".
-/// The folder is, in order of precedence: the one given to SetAssetDir, the environment
-/// variable PAIRLINE_ASSETS (so an installed game can point elsewhere), the source tree's
-/// assets folder this build was made from.
+/// The engine has no folder of its own: the application gives it one at start-up.
 class Resources {
   public:
+    /// The folder given to SetAssetDir; empty before that, so names stay relative.
     static std::filesystem::path AssetDir();
-    /// An empty path goes back to the environment or the built-in folder.
+    /// An empty path takes the folder away again.
     static void SetAssetDir(std::filesystem::path folder);
 
     /// The full path of an asset name.

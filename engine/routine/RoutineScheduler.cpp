@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -42,57 +43,55 @@ void RoutineScheduler::BeginTick(uint64_t newTick, double newNow) {
     now = newNow;
 }
 
-void RoutineScheduler::Step() {
+// Walks by index and holds each task while it is visited: a visit may start routines,
+// which grows `tasks` (so a walk of `tasks` reaches them too), and a task that ends stays
+// listed until the sweep after the outermost pass.
+template <class Visit>
+void RoutineScheduler::Pass(const std::vector<TaskPtr>& walked, const Visit& visit) {
     ++passes;
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        const TaskPtr task = walked[i];
+        visit(task);
+    }
+    --passes;
+    Sweep();
+}
+
+void RoutineScheduler::Step() {
     // Routines started during the pass are appended; their waits began in this tick, so
     // they are not due yet.
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        TaskPtr task = tasks[i];
+    Pass(tasks, [this](const TaskPtr& task) {
         if (IsDue(*task)) {
             Resume(task);
         }
-    }
-    --passes;
-    Sweep();
+    });
 }
 
 void RoutineScheduler::EndOfFrame() {
+    const auto waitsForEndOfFrame = [](const TaskPtr& task) {
+        return !task->ended && task->wait == WaitKind::EndOfFrame;
+    };
+    // Only those waiting now: a routine that waits for the end of the frame again, or one
+    // started in this pass, goes on at the end of the next frame.
     std::vector<TaskPtr> due;
-    for (const TaskPtr& task : tasks) {
-        if (!task->ended && task->wait == WaitKind::EndOfFrame) {
-            due.push_back(task);
-        }
-    }
-    ++passes;
-    for (const TaskPtr& task : due) {
-        if (!task->ended && task->wait == WaitKind::EndOfFrame) {
+    std::ranges::copy_if(tasks, std::back_inserter(due), waitsForEndOfFrame);
+    Pass(due, [&](const TaskPtr& task) {
+        if (waitsForEndOfFrame(task)) {
             Resume(task);
         }
-    }
-    --passes;
-    Sweep();
+    });
 }
 
 void RoutineScheduler::StopOwnedBy(const RoutineOwner& owner) {
-    ++passes;
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        TaskPtr task = tasks[i];
+    Pass(tasks, [&](const TaskPtr& task) {
         if (task->owner == &owner) {
             Stop(*task);
         }
-    }
-    --passes;
-    Sweep();
+    });
 }
 
 void RoutineScheduler::StopAll() {
-    ++passes;
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        TaskPtr task = tasks[i];
-        Stop(*task);
-    }
-    --passes;
-    Sweep();
+    Pass(tasks, [this](const TaskPtr& task) { Stop(*task); });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

@@ -55,6 +55,10 @@ class RoutineScheduler {
     bool IsDue(detail::RoutineTask& task);
     void End(detail::RoutineTask& task);
     void Fail(detail::RoutineTask& task, std::exception_ptr error);
+    /// Visits each task of `walked` with the ended ones swept afterwards, never while a
+    /// pass walks the list.
+    template <class Visit>
+    void Pass(const std::vector<TaskPtr>& walked, const Visit& visit);
     void Sweep();
 
     std::vector<TaskPtr> tasks;

@@ -18,17 +18,26 @@ class AdUnit {
 
     /// Creates the network object, subscribes the handlers and requests the first ad.
     virtual void Initialize() = 0;
-    virtual void Show(Media::Action complete, Media::Action fail) = 0;
+    /// Keeps both actions as OnComplete and OnFail, then shows the ad if it has loaded
+    /// and otherwise runs fail at once; what happens after the show is the unit's own.
+    void Show(Media::Action complete, Media::Action fail);
     virtual void Destroy() = 0;
     virtual void Request() = 0;
     virtual bool IsLoaded() const = 0;
 
     const std::string AdUnitId;
 
+    /// The actions of the last Show.
+    Media::Action OnComplete;
+    Media::Action OnFail;
+
   protected:
     static constexpr const char* kAdOpened = "HandleAdOpened event received";
     static constexpr const char* kAdLeavingApplication =
         "HandleAdLeavingApplication event received";
+
+    /// Puts the loaded ad on the screen, inside Show.
+    virtual void ShowLoaded() = 0;
 
     /// Writes `line` to the log each time `event` is raised.
     static AdSubscription LogOn(AdEvent<>& event, const char* line);

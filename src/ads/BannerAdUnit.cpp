@@ -19,7 +19,7 @@ void BannerAdUnit::CreateView() {
     subscriptions.push_back(LogOn(bannerView->onLeavingApplication, kAdLeavingApplication));
 }
 
-void BannerAdUnit::Show(Media::Action /*complete*/, Media::Action /*fail*/) {
+void BannerAdUnit::ShowLoaded() {
     if (bannerView->IsDestroyed()) {
         CreateView();
     }

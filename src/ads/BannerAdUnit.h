@@ -17,16 +17,17 @@ class BannerAdUnit final : public AdUnit {
     explicit BannerAdUnit(std::string adUnitId);
 
     void Initialize() override;
-    /// Both actions are ignored: a banner has no outcome.
-    void Show(Media::Action complete, Media::Action fail) override;
     void Destroy() override;
     void Request() override;
+    /// Always, so every Show reaches the view; a banner has no outcome, so Show's actions
+    /// never run.
     bool IsLoaded() const override { return true; }
 
     /// The current view; a destroyed one until the next Show.
     const BannerView& View() const { return *bannerView; }
 
   private:
+    void ShowLoaded() override;
     void CreateView();
 
     AdRequestSlot request;

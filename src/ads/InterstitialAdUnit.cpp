@@ -20,15 +20,7 @@ void InterstitialAdUnit::Initialize() {
     Request();
 }
 
-void InterstitialAdUnit::Show(Media::Action complete, Media::Action fail) {
-    OnComplete = std::move(complete);
-    OnFail = std::move(fail);
-    if (!interstitial->IsLoaded()) {
-        if (OnFail) {
-            OnFail();
-        }
-        return;
-    }
+void InterstitialAdUnit::ShowLoaded() {
     interstitial->Show();
     if (OnComplete) {
         OnComplete();

@@ -15,19 +15,16 @@ class InterstitialAdUnit final : public AdUnit {
     explicit InterstitialAdUnit(std::string adUnitId);
 
     void Initialize() override;
-    void Show(Media::Action complete, Media::Action fail) override;
     void Destroy() override;
     void Request() override;
     bool IsLoaded() const override;
-
-    /// The actions of the last Show.
-    Media::Action OnComplete;
-    Media::Action OnFail;
 
     /// The network's interstitial this unit drives.
     InterstitialAd& Ad() const { return *interstitial; }
 
   private:
+    void ShowLoaded() override;
+
     std::shared_ptr<InterstitialAd> interstitial;
     // Last, so the handlers are gone before anything they use.
     std::vector<AdSubscription> subscriptions;

@@ -1,7 +1,7 @@
 #include "ads/MainThreadDispatcher.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 MainThreadDispatcher* MainThreadDispatcher::Instance = nullptr;
 PendingRoutine MainThreadDispatcher::pendingRoutine;

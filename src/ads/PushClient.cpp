@@ -1,15 +1,11 @@
 #include "ads/PushClient.h"
 
 #include "ads/DesktopPushClient.h"
+#include "engine/core/CurrentOrDefault.h"
 
 namespace {
 
-PushClient* current = nullptr;
-
-PushClient& DesktopDefault() {
-    static DesktopPushClient client;
-    return client;
-}
+engine::CurrentOrDefault<PushClient, DesktopPushClient> current;
 
 }  // namespace
 
@@ -29,13 +25,11 @@ void PushClient::Unsubscribe(SubscriptionId id) {
 }
 
 PushClient& PushClient::Current() {
-    return current ? *current : DesktopDefault();
+    return current.Get();
 }
 
 PushClient* PushClient::SetCurrent(PushClient* client) {
-    PushClient* previous = current;
-    current = client;
-    return previous;
+    return current.Set(client);
 }
 
 void PushClient::RaiseTokenReceived(const std::string& token) {

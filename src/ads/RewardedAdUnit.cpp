@@ -30,15 +30,7 @@ void RewardedAdUnit::Initialize() {
     Request();
 }
 
-void RewardedAdUnit::Show(Media::Action complete, Media::Action fail) {
-    OnComplete = std::move(complete);
-    OnFail = std::move(fail);
-    if (!rewardBasedVideo->IsLoaded()) {
-        if (OnFail) {
-            OnFail();
-        }
-        return;
-    }
+void RewardedAdUnit::ShowLoaded() {
     rewardBasedVideo->Show();
 }
 

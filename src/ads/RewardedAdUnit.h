@@ -21,20 +21,19 @@ class RewardedAdUnit final : public AdUnit {
     explicit RewardedAdUnit(std::string adUnitId);
 
     void Initialize() override;
-    void Show(Media::Action complete, Media::Action fail) override;
     /// The shared video is never destroyed.
     void Destroy() override {}
     void Request() override;
     bool IsLoaded() const override;
 
     /// Runs OnComplete (if set, and if this unit still exists then), waits one tick, ends.
+    /// OnComplete and OnFail are used on the game's thread only.
     engine::Routine Complete();
 
-    /// The actions of the last Show; used on the game's thread only.
-    Media::Action OnComplete;
-    Media::Action OnFail;
-
   private:
+    /// The outcome arrives later, by the video's events.
+    void ShowLoaded() override;
+
     std::shared_ptr<RewardedVideoAd> rewardBasedVideo;
     AdRequestSlot request;
     engine::Lifetime lifetime;  // lets a waiting completion routine see the unit is gone

@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 bool AudioSwitch::IsOn(std::string_view key) {
     // Not Settings::GetBool: that reads an absent key, or a 5, as off.

@@ -5,7 +5,7 @@
 
 #include "audio/AudioHolder.h"
 #include "engine/core/Cloneable.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 /// Its object's audio source plays the music; whether it loops and starts by itself are
 /// that source's settings. Switching music off turns the volume down, it never stops.

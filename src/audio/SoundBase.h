@@ -6,7 +6,7 @@
 #include "audio/AudioHolder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Cloneable.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 /// Effects play as overlapping one-shots on its object's audio source, so the sound switch
 /// (that source's volume) silences all of them at once.

@@ -14,9 +14,9 @@ class HandlerTable;
 ///         return table;
 ///     }
 ///
-/// A class with no handlers of its own need not override it.
+/// A class with no handlers of its own need not override it; at the root the table is empty.
 class StateHandlerOwner {
   public:
     virtual ~StateHandlerOwner() = default;
-    virtual const HandlerTable& StateHandlers() const = 0;
+    virtual const HandlerTable& StateHandlers() const;
 };

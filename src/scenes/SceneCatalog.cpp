@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "scenes/AdTestScene.h"
 #include "scenes/ThemeGalleryScene.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ void SceneCatalog::RegisterAll(engine::World& world) {
     }
 }
 
-bool SceneCatalog::Has(std::string_view name) {
+std::vector<std::string> SceneCatalog::Names() {
+    std::vector<std::string> names;
     for (const Entry& entry : kScenes) {
-        if (name == entry.name) {
-            return true;
-        }
+        names.emplace_back(entry.name);
     }
-    return false;
+    return names;
 }

@@ -1,7 +1,8 @@
 // Every scene of the game, by name.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -15,5 +16,6 @@ class SceneCatalog {
     /// Registers each scene's builder with the world. Scenes that show cards take them from
     /// ThemeResource::Instance(), so load the themes first.
     static void RegisterAll(engine::World& world);
-    static bool Has(std::string_view name);
+    /// Every scene's name, in the order of the catalogue.
+    static std::vector<std::string> Names();
 };

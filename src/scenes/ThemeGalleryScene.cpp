@@ -10,7 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 

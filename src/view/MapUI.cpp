@@ -10,8 +10,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "flow/GameManager.h"
-#include "flow/Settings.h"
+#include "game/GameManager.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, Game
     }
 }
 
-void MapUI::SwapCard(const Cell& /*cell1*/, const Cell& /*cell2*/) {
-    // The view keeps no card objects yet, so there is no picture to exchange; the next
-    // Initialize shows the board as the manager left it.
-}
+void MapUI::SwapCard(const Cell& /*cell1*/, const Cell& /*cell2*/) {}
 
 void MapUI::UpdateCountDownBar(float fillAmount) {
     if (countdownText != nullptr && gameManager != nullptr) {
@@ -66,7 +63,6 @@ void MapUI::UpdateGuideText(const std::string& /*text*/) {}
 
 void MapUI::ShowLoseDialog() {
     Media::Show(Media::Type::Interstitial);
-    // The lose popup opens here once the game screen has its popups.
     Settings::SetHasSave(0);
     if (engine::PrefsStore* store = engine::Application::Preferences()) {
         store->Flush();

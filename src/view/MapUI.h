@@ -9,29 +9,28 @@
 #include "board/GameStrategy.h"
 #include "board/Matrix.h"
 #include "engine/core/Component.h"
+#include "game/IBoardView.h"
 
-class GameManager;
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
-/// Keeps the manager's matrix (the same instance) and the level's strategy. It only reads
-/// the matrix. The cards themselves are drawn by the board view's layout, which builds on
-/// what is kept here.
-class MapUI : public engine::Component {
+/// Keeps the manager's matrix (the same instance, only read) and the level's strategy, and
+/// shows the level, the score and the countdown. It draws no cards.
+class MapUI : public engine::Component, public IBoardView {
   public:
     /// Takes the board, its manager and the level's strategy and shows the level and score.
     void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
-                    GameStrategy gameStrategy);
-    /// Exchanges the two cells' pictures on screen; cells without a card are skipped.
-    void SwapCard(const Cell& cell1, const Cell& cell2);
+                    GameStrategy gameStrategy) override;
+    /// Does nothing: without card pictures there is nothing to exchange.
+    void SwapCard(const Cell& cell1, const Cell& cell2) override;
     /// fillAmount from 0 to 1; also writes the manager's time left as "MM:SS".
-    void UpdateCountDownBar(float fillAmount);
+    void UpdateCountDownBar(float fillAmount) override;
     /// Accepts the text and shows nothing.
-    void UpdateGuideText(const std::string& text);
-    /// An interstitial ad, the lose popup, the saved game dropped and the store flushed.
-    void ShowLoseDialog();
+    void UpdateGuideText(const std::string& text) override;
+    /// An interstitial ad, the saved game dropped and the store flushed.
+    void ShowLoseDialog() override;
     /// ScoreText = "Score: " and the manager's score.
     void UpdateScoreTxt();
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,19 +42,26 @@ TEST_F(AdNetworkTest, AnswersALoadOnItsOwnThreadNoSoonerThanTheLatency) {
     EXPECT_GE(answeredAt - askedAt, milliseconds(40));
 }
 
-TEST_F(AdNetworkTest, RunsTasksDueTogetherInTheOrderPostedAndDelayedOnesAfter) {
-    std::vector<int> order;  // written on the worker only
-    network.Post([&order] { order.push_back(-1); }, milliseconds(30));
+// The delayed task is due long after the test ends, so however slowly the others are posted
+// it cannot come due among them; the fixture's shutdown drops it.
+TEST_F(AdNetworkTest, RunsDueTasksInTheOrderPostedAndNotOneThatIsNotDueYet) {
+    std::vector<int> order;  // written on the worker until `last` is set
+    std::promise<void> last;
+    network.Post([&order] { order.push_back(-1); }, std::chrono::hours(1));
     for (int i = 0; i < 50; ++i) {
-        network.Post([&order, i] { order.push_back(i); });
+        network.Post([&order, &last, i] {
+            order.push_back(i);
+            if (i == 49) {
+                last.set_value();
+            }
+        });
     }
-    Settle();
+    ASSERT_EQ(last.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 
-    ASSERT_EQ(order.size(), 51u);
+    ASSERT_EQ(order.size(), 50u);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(order[i], i);
     }
-    EXPECT_EQ(order.back(), -1);
 }
 
 TEST_F(AdNetworkTest, ShutdownDropsQueuedWorkJoinsAndRefusesMore) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,13 +33,25 @@ std::string ReadToEnd(int fd) {
     }
 }
 
+// The command line, to say which child a failure is about.
+std::string CommandLine(const std::string& program, const std::vector<std::string>& args) {
+    std::string line = program;
+    for (const std::string& arg : args) {
+        line += " " + arg;
+    }
+    return line;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           Milliseconds limit) {
     // Writing to a child that has quit must fail the write, not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
+    // Close-on-exec, so that no other child started meanwhile holds an end open.
     int in[2], out[2], err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) {
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+        ::pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
     std::vector<char*> argv;
@@ -47,20 +60,21 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
-    pid = ::fork();
+    const pid_t pid = ChildTimeLimit::ForkInOwnGroup();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
     if (pid == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-            ::close(fd);
-        }
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
+    timeLimit = std::make_unique<ChildTimeLimit>(pid, CommandLine(program, args), limit);
     input = in[1];
     output = out[0];
     errors = err[0];
@@ -70,10 +84,6 @@ ChildProcess::~ChildProcess() {
     ClosePipe(input);
     ClosePipe(output);
     ClosePipe(errors);
-    if (pid > 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
 }
 
 bool ChildProcess::Write(const std::string& bytes) {
@@ -126,15 +136,13 @@ std::string ChildProcess::ReadAllErrors() {
 }
 
 int ChildProcess::Wait() {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    pid = -1;
+    const int status = timeLimit->Wait();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& input) {
-    ChildProcess child(program, args);
+                  const std::string& input, ChildProcess::Milliseconds limit) {
+    ChildProcess child(program, args, limit);
     // The child answers while it reads, so feeding and collecting must overlap.
     std::thread feeder([&child, &input] {
         child.Write(input);

@@ -1,16 +1,24 @@
 // A child process with pipes on its stdin, stdout and stderr, for end-to-end tests.
 #pragma once
 
-#include <sys/types.h>
-
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ChildTimeLimit.h"
+
+/// Every child runs under a time limit (see ChildTimeLimit): one that hangs is killed, which
+/// ends its output and fails the test, instead of hanging the test run.
 class ChildProcess {
   public:
-    /// Starts `program` with `args` (argv[1] on).
-    ChildProcess(const std::string& program, const std::vector<std::string>& args);
+    using Milliseconds = std::chrono::milliseconds;
+
+    /// Starts `program` with `args` (argv[1] on), killed once it runs longer than `limit`.
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 Milliseconds limit = ChildTimeLimit::kDefaultLimit);
+    /// Kills the child if it is still running.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -26,11 +34,14 @@ class ChildProcess {
     std::string ReadAllOutput();
     /// All of stderr, up to its end.
     std::string ReadAllErrors();
-    /// Waits for the child and returns its exit code, or -1 when a signal ended it.
+    /// Waits for the child and returns its exit code, or -1 when a signal ended it; a child
+    /// killed at its limit also fails the test.
     int Wait();
+    /// Whether the child ran into its limit and was killed.
+    bool Killed() const { return timeLimit->Killed(); }
 
   private:
-    pid_t pid = -1;
+    std::unique_ptr<ChildTimeLimit> timeLimit;
     int input = -1;
     int output = -1;
     int errors = -1;
@@ -45,6 +56,7 @@ struct ChildRun {
 };
 
 /// Runs `program` with `args`, feeds it `input` and closes its stdin, then collects its
-/// output until it exits.
+/// output until it exits or is killed at `limit`.
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& input);
+                  const std::string& input,
+                  ChildProcess::Milliseconds limit = ChildTimeLimit::kDefaultLimit);

@@ -1,8 +1,6 @@
 // The built pairline binary: its arguments, and `rules` fed through real pipes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +8,8 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -53,12 +53,14 @@ TEST(PairlineRules, AnswersEveryLineInOrderAndSkipsAnOverlongOne) {
 
 TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     // A bot waits for each answer; an answer held in the output buffer would hang it.
+    // The wait is long for a loaded machine: it ends with the answer, not the bound.
+    constexpr int kAnswerWaitMs = 30'000;
     ChildProcess child(PAIRLINE_BIN, {"rules"});
     ASSERT_TRUE(child.Write(R"({"op":"strategy","level":12})"
                             "\n"));
-    EXPECT_EQ(child.ReadLine(5000), R"({"strategy":9})");
+    EXPECT_EQ(child.ReadLine(kAnswerWaitMs), R"({"strategy":9})");
     ASSERT_TRUE(child.Write("nonsense\n"));
-    const std::optional<std::string> error = child.ReadLine(5000);
+    const std::optional<std::string> error = child.ReadLine(kAnswerWaitMs);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->rfind(R"({"error":)", 0), 0u) << *error;
     child.CloseInput();
@@ -66,58 +68,125 @@ TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     EXPECT_EQ(child.Wait(), 0);
 }
 
-struct ArgumentCase {
+struct HelpCase {
     std::vector<std::string> args;
-    int exitCode;
-    bool usageOnStdout;  ///< else on stderr
+    const char* usage;      ///< the help's usage line
+    const char* mentioned;  ///< something only that help tells
 };
 
-class PairlineArguments : public testing::TestWithParam<ArgumentCase> {};
+class PairlineHelp : public testing::TestWithParam<HelpCase> {};
 
-TEST_P(PairlineArguments, PrintUsageWhereExpectedAndExitWithItsCode) {
-    const ArgumentCase& c = GetParam();
+TEST_P(PairlineHelp, IsWrittenOnStdoutWithExitCodeZero) {
+    const HelpCase& c = GetParam();
     const ChildRun run = RunChild(PAIRLINE_BIN, c.args, "");
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    const std::string& usage = c.usageOnStdout ? run.output : run.errors;
-    const std::string& other = c.usageOnStdout ? run.errors : run.output;
-    EXPECT_NE(usage.find("Usage: pairline"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("rules"), std::string::npos) << usage;
-    EXPECT_EQ(other, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_NE(run.output.find(std::string(c.usage) + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineArguments,
-                         testing::Values(ArgumentCase{{"--help"}, 0, true},
-                                         ArgumentCase{{"bogus"}, 2, false},
-                                         ArgumentCase{{"--bogus"}, 2, false},
-                                         ArgumentCase{{"--help", "rules"}, 2, false},
-                                         ArgumentCase{{"rules", "--fast"}, 2, false},
-                                         ArgumentCase{{"--data-dir"}, 2, false},
-                                         ArgumentCase{{"--headless", "--scene", "Nope"}, 2, false},
-                                         ArgumentCase{{"--screenshot", "shot.png"}, 2, false},
-                                         ArgumentCase{{"--headless", "--bogus"}, 2, false},
-                                         ArgumentCase{{"--headless", "--frames"}, 2, false},
-                                         ArgumentCase{{"--headless", "--frames", "x"}, 2, false},
-                                         ArgumentCase{{"--headless", "--seed", "-1"}, 2, false},
-                                         ArgumentCase{{"--headless", "--ads"}, 2, false},
-                                         ArgumentCase{{"--ads", "SIM"}, 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, PairlineHelp,
+    testing::Values(
+        HelpCase{{"--help"}, "Usage: pairline [OPTIONS] [COMMAND]", "simulate"},
+        HelpCase{{"-h"}, "Usage: pairline [OPTIONS] [COMMAND]", "--headless"},
+        HelpCase{{"rules", "--help"}, "Usage: pairline rules [OPTIONS]", "cellid"},
+        // Help for a command, asked before its name.
+        HelpCase{{"--help", "rules"}, "Usage: pairline rules [OPTIONS]", "cellid"},
+        HelpCase{{"simulate", "--help"}, "Usage: pairline simulate [OPTIONS]", "--think S"}));
 
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("pairline-headless-" + std::to_string(getpid()) + "-" + name))
-        .string();
+class PairlineRefusal : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(PairlineRefusal, SaysWhyInOneLineOnStderrAndExitsWithTwo) {
+    const ChildRun run = RunChild(PAIRLINE_BIN, GetParam(), "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors.rfind("pairline", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
 }
 
-TEST(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
+INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineRefusal,
+                         testing::Values(std::vector<std::string>{"bogus"},
+                                         std::vector<std::string>{"--bogus"},
+                                         std::vector<std::string>{"rules", "--fast"},
+                                         std::vector<std::string>{"--data-dir"},
+                                         std::vector<std::string>{"--headless", "--scene", "Nope"},
+                                         std::vector<std::string>{"--screenshot", "shot.png"},
+                                         std::vector<std::string>{"--headless", "--bogus"},
+                                         std::vector<std::string>{"--headless", "--frames"},
+                                         std::vector<std::string>{"--headless", "--frames", "x"},
+                                         std::vector<std::string>{"--headless", "--seed", "-1"},
+                                         std::vector<std::string>{"--headless", "--ads"},
+                                         std::vector<std::string>{"--ads", "SIM"},
+                                         std::vector<std::string>{"simulate", "--mode", "zen"}));
+
+// The files a run of the binary reads and writes, in a folder of the test's own.
+class PairlineRun : public testing::Test {
+  protected:
+    std::string TempPath(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    TempFolder folder;
+};
+
+using PairlineWindow = PairlineRun;
+using PairlineHeadless = PairlineRun;
+
+TEST_F(PairlineWindow, SaysSoAndExitsWhenNoWindowCanBeMade) {
     // The child inherits the environment: a video driver that does not exist.
     ASSERT_EQ(setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
     const ChildRun run = RunChild(PAIRLINE_BIN, {"--data-dir", TempPath("window-data")}, "");
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("could not open the game window"), std::string::npos) << run.errors;
-    std::filesystem::remove_all(TempPath("window-data"));
 }
 
-TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
+TEST_F(PairlineWindow, OpensAWindowTitledPairlineAndKeepsItsDataInThePlatformsFolder) {
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
+    const ChildRun run = RunChild(PAIRLINE_BIN, {"--frames", "2"}, "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("SdlWindow : \"Pairline\""), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "pairline"));
+}
+
+// Every run of the game needs the assets; `rules` does not.
+TEST(PairlineAssets, AMissingFolderIsOneLineAndExit1BeforeAnythingStarts) {
+    TempFolder folder;
+    const std::string missing = (folder.Path() / "missing").string();
+    const ScopedEnvironment assets("PAIRLINE_ASSETS", missing.c_str());
+    // A window that could open would say so on stderr: the check must come first.
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const std::string dataDir = (folder.Path() / "data").string();
+    const std::vector<std::string> runs[] = {{"--frames", "1", "--data-dir", dataDir},
+                                             {"--headless", "--data-dir", dataDir},
+                                             {"simulate", "--pairs", "1", "--data-dir", dataDir}};
+    for (const std::vector<std::string>& args : runs) {
+        const ChildRun run = RunChild(PAIRLINE_BIN, args, "");
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_EQ(run.errors,
+                  "pairline: PAIRLINE_ASSETS names \"" + missing +
+                      "\", not a folder with the game's assets (themes/ThemeResource.json)\n");
+        EXPECT_EQ(run.output, "") << args[0];
+    }
+    const ChildRun rules = RunChild(PAIRLINE_BIN, {"rules"}, R"({"op":"strategy","level":4})");
+    EXPECT_EQ(rules.output, "{\"strategy\":4}\n") << rules.errors;
+}
+
+TEST(PairlineAssets, TheBuiltGameFindsThemBesideItselfWithoutTheVariable) {
+    TempFolder folder;
+    const ScopedEnvironment assets("PAIRLINE_ASSETS", nullptr);
+    const std::string shot = (folder.Path() / "gallery.png").string();
+    const ChildRun run = RunChild(PAIRLINE_BIN,
+                                  {"--headless", "--scene", "ThemeGallery", "--data-dir",
+                                   folder.Path().string(), "--screenshot", shot},
+                                  "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+}
+
+TEST_F(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     const std::string dataDir = TempPath("data");
     const ChildRun run = RunChild(
         PAIRLINE_BIN, {"--headless", "--frames", "120", "--seed", "3", "--data-dir", dataDir}, "");
@@ -125,10 +194,9 @@ TEST(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "");
     EXPECT_TRUE(std::filesystem::is_directory(dataDir));
-    std::filesystem::remove_all(dataDir);
 }
 
-TEST(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
+TEST_F(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
     const std::string dataDir = TempPath("shot-data");
     const std::string shot = TempPath("gallery.png");
     const ChildRun run = RunChild(PAIRLINE_BIN,
@@ -140,11 +208,9 @@ TEST(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
     std::string signature(8, '\0');
     file.read(signature.data(), 8);
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::remove(shot);
 }
 
-TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
+TEST_F(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
     const std::string dataDir = TempPath("script-data");
     const std::string good = TempPath("good.txt");
     const std::string bad = TempPath("bad.txt");
@@ -161,13 +227,9 @@ TEST(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
         RunChild(PAIRLINE_BIN, {"--headless", "--script", dataDir + "/none"}, "");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.errors.find("cannot read the script"), std::string::npos) << missing.errors;
-
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::remove(good);
-    std::filesystem::remove(bad);
 }
 
-TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
+TEST_F(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
     const std::string dataDir = TempPath("ads-data");
     for (const char* mode : {"sim", "off", "fail"}) {
         const ChildRun run = RunChild(PAIRLINE_BIN,
@@ -180,13 +242,12 @@ TEST(PairlineHeadless, RunsTheAdTestSceneInEveryAdsModeAndNamesABadOne) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.errors.find("--ads needs sim, off or fail, got \"maybe\""), std::string::npos)
         << refused.errors;
-    std::filesystem::remove_all(dataDir);
 }
 
 // The whole hand-off in the real binary: the tap reaches the scene's button at window
 // coordinates, the video loads and pays on the network's thread, and the reward reaches
 // the screen on the game's thread; closing early pays nothing.
-TEST(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
+TEST_F(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
     const std::string dataDir = TempPath("reward-data");
     const std::string script = TempPath("reward-script");
     const struct {
@@ -208,8 +269,6 @@ TEST(PairlineHeadless, PaysARewardedVideoWatchedToTheEndOnly) {
             << run.errors;
         EXPECT_EQ(run.errors.find("Rewarded fail"), std::string::npos) << run.errors;
     }
-    std::filesystem::remove(script);
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/PngSizeTextureStore.h"
-#include "flow/DifficultLevelNames.h"
 #include "flow/GeneralOptions.h"
-#include "flow/LeisureModeManager.h"
-#include "flow/Settings.h"
+#include "game/DifficultLevelNames.h"
+#include "game/LeisureModeManager.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -221,20 +221,26 @@ TEST_F(PairlineSimulate, ContinuesAStoppedGameFromItsSavedBoard) {
     ExpectEveryPairValid(second, true);
 }
 
-TEST_F(PairlineSimulate, RefusesBadOptionsWithTheUsageAndNothingOnStdout) {
+TEST_F(PairlineSimulate, RefusesBadOptionsInOneLineAndNothingOnStdout) {
     folder.Write("file", "not a folder");
     const std::string file = (folder.Path() / "file").string();
-    const std::string hours =
-        std::to_string(static_cast<int>(SimulateCommand::kMaxGameSeconds / 3600)) + " hours";
     const std::vector<std::vector<std::string>> cases = {
         {"--mode", "zen"}, {"--pairs", "0"}, {"--think", "-1"}, {"--seed"}, {"--data-dir", file}};
     for (const std::vector<std::string>& args : cases) {
         const Simulation run = RunSimulate(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_EQ(run.output, "") << args[0];
-        EXPECT_NE(run.errors.find("Usage: pairline"), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find(hours), std::string::npos) << "the usage names the time limit";
+        EXPECT_EQ(run.errors.rfind("pairline simulate: ", 0), 0u) << run.errors;
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
     }
+}
+
+TEST_F(PairlineSimulate, HelpNamesTheLongestARunMayTake) {
+    const std::string hours =
+        std::to_string(static_cast<int>(SimulateCommand::kMaxGameSeconds / 3600)) + " hours";
+    const ChildRun help = RunChild(PAIRLINE_BIN, {"simulate", "--help"}, "");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find(hours), std::string::npos) << help.output;
 }
 
 }  // namespace

@@ -7,46 +7,53 @@
 #include <string>
 #include <vector>
 
+#include "ParsedCommandLine.h"
 #include "TempFolder.h"
 
 namespace {
 
 using Arguments = std::vector<std::string>;
 
+/// The simulate command line with `options` after its name.
+Arguments Simulate(const Arguments& options) {
+    Arguments arguments = {"simulate"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+}
+
 TEST(SimulateOptions, DefaultsToANewFirstBotGameThatRunsUntilLost) {
-    std::string problem;
-    const std::optional<SimulateOptions> options = SimulateOptions::Parse({}, problem);
-    ASSERT_TRUE(options) << problem;
-    EXPECT_FALSE(options->mode);
-    EXPECT_FALSE(options->difficulty);
-    EXPECT_FALSE(options->seed);
-    EXPECT_EQ(options->bot, BotKind::First);
-    EXPECT_EQ(options->think, 0.5);
-    EXPECT_FALSE(options->pairs);
-    EXPECT_FALSE(options->levels);
-    EXPECT_EQ(options->dataDir, "");
-    EXPECT_EQ(options->saveMode, 0);
-    EXPECT_FALSE(options->continueGame);
+    const ParsedCommandLine parsed(Simulate({}));
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    const SimulateOptions& options = parsed.line.Simulation();
+    EXPECT_FALSE(options.mode);
+    EXPECT_FALSE(options.difficulty);
+    EXPECT_FALSE(options.seed);
+    EXPECT_EQ(options.bot, BotKind::First);
+    EXPECT_EQ(options.think, 0.5);
+    EXPECT_FALSE(options.pairs);
+    EXPECT_FALSE(options.levels);
+    EXPECT_EQ(options.dataDir, "");
+    EXPECT_EQ(options.saveMode, 0);
+    EXPECT_FALSE(options.continueGame);
 }
 
 TEST(SimulateOptions, SetsEveryField) {
-    std::string problem;
-    const std::optional<SimulateOptions> options = SimulateOptions::Parse(
-        {"--mode", "survival", "--difficulty", "hard", "--seed", "18446744073709551615", "--bot",
-         "random", "--think", "0", "--pairs", "7", "--levels", "2", "--data-dir", "some/dir",
-         "--save-mode", "1", "--continue"},
-        problem);
-    ASSERT_TRUE(options) << problem;
-    EXPECT_EQ(options->mode, GameMode::Survival);
-    EXPECT_EQ(options->difficulty, DifficultLevel::Hard);
-    EXPECT_EQ(options->seed, 18446744073709551615u);
-    EXPECT_EQ(options->bot, BotKind::Random);
-    EXPECT_EQ(options->think, 0.0);
-    EXPECT_EQ(options->pairs, 7);
-    EXPECT_EQ(options->levels, 2);
-    EXPECT_EQ(options->dataDir, "some/dir");
-    EXPECT_EQ(options->saveMode, 1);
-    EXPECT_TRUE(options->continueGame);
+    const ParsedCommandLine parsed(
+        Simulate({"--mode", "survival", "--difficulty", "hard", "--seed", "18446744073709551615",
+                  "--bot", "random", "--think", "0", "--pairs", "7", "--levels", "2", "--data-dir",
+                  "some/dir", "--save-mode", "1", "--continue"}));
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    const SimulateOptions& options = parsed.line.Simulation();
+    EXPECT_EQ(options.mode, GameMode::Survival);
+    EXPECT_EQ(options.difficulty, DifficultLevel::Hard);
+    EXPECT_EQ(options.seed, 18446744073709551615u);
+    EXPECT_EQ(options.bot, BotKind::Random);
+    EXPECT_EQ(options.think, 0.0);
+    EXPECT_EQ(options.pairs, 7);
+    EXPECT_EQ(options.levels, 2);
+    EXPECT_EQ(options.dataDir, "some/dir");
+    EXPECT_EQ(options.saveMode, 1);
+    EXPECT_TRUE(options.continueGame);
 }
 
 TEST(SimulateOptions, ReadsEachModeAndAFractionalThink) {
@@ -55,47 +62,52 @@ TEST(SimulateOptions, ReadsEachModeAndAFractionalThink) {
                                                       {"challenge", GameMode::Challenge},
                                                       {"survival", GameMode::Survival}};
     for (const auto& [name, mode] : modes) {
-        std::string problem;
-        const auto options = SimulateOptions::Parse({"--mode", name, "--think", "1.25"}, problem);
-        ASSERT_TRUE(options) << name << ": " << problem;
-        EXPECT_EQ(options->mode, mode) << name;
-        EXPECT_EQ(options->think, 1.25);
+        const ParsedCommandLine parsed(Simulate({"--mode", name, "--think", "1.25"}));
+        ASSERT_FALSE(parsed.exitCode) << name << ": " << parsed.errors;
+        EXPECT_EQ(parsed.line.Simulation().mode, mode) << name;
+        EXPECT_EQ(parsed.line.Simulation().think, 1.25);
     }
 }
 
 struct BadCase {
-    Arguments arguments;
-    const char* mentioned;  ///< what the problem must name
+    Arguments options;
+    const char* mentioned;  ///< what the one line must name
 };
 
 class SimulateBadOptions : public testing::TestWithParam<BadCase> {};
 
-TEST_P(SimulateBadOptions, AreRefusedWithWhatIsWrong) {
-    std::string problem;
-    EXPECT_FALSE(SimulateOptions::Parse(GetParam().arguments, problem));
-    EXPECT_NE(problem.find(GetParam().mentioned), std::string::npos) << problem;
+TEST_P(SimulateBadOptions, AreRefusedWithOneLineThatSaysWhatIsWrong) {
+    const ParsedCommandLine parsed(Simulate(GetParam().options));
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_EQ(parsed.output, "");
+    EXPECT_EQ(parsed.errors.rfind("pairline simulate: ", 0), 0u) << parsed.errors;
+    EXPECT_NE(parsed.errors.find(GetParam().mentioned), std::string::npos) << parsed.errors;
+    EXPECT_EQ(parsed.errors.find('\n'), parsed.errors.size() - 1) << parsed.errors;
 }
 
 const BadCase kBadCases[] = {
     BadCase{{"--fast"}, "unknown option \"--fast\""},
-    BadCase{{"--continue", "yes"}, "unknown option \"yes\""},
+    BadCase{{"--continue", "yes"}, "unexpected argument \"yes\""},
+    BadCase{{"--frames", "3"}, "unknown option \"--frames\""},
     BadCase{{"--pairs"}, "--pairs needs a value"},
-    BadCase{{"--mode", "Leisure"}, "--mode needs"},
-    BadCase{{"--difficulty", "easy"}, "--difficulty needs"},
-    BadCase{{"--bot", "best"}, "--bot needs"},
-    BadCase{{"--pairs", "0"}, "--pairs needs"},
+    BadCase{{"--mode", "Leisure"},
+            "--mode needs leisure, time, challenge or survival, got \"Leisure\""},
+    BadCase{{"--difficulty", "easy"}, "--difficulty needs normal or hard, got \"easy\""},
+    BadCase{{"--bot", "best"}, "--bot needs first or random, got \"best\""},
+    BadCase{{"--pairs", "0"}, "--pairs needs a whole number of at least 1, got \"0\""},
     BadCase{{"--pairs", "3x"}, "--pairs needs"},
     BadCase{{"--levels", "-1"}, "--levels needs"},
     BadCase{{"--levels", "99999999999"}, "--levels needs"},
-    BadCase{{"--think", "-0.1"}, "--think needs"},
+    BadCase{{"--think", "-0.1"}, "--think needs a finite number of seconds, at least 0"},
     BadCase{{"--think", "nan"}, "--think needs"},
     BadCase{{"--think", "inf"}, "--think needs"},
     BadCase{{"--think", "1e999"}, "--think needs"},
     BadCase{{"--think", ""}, "--think needs"},
-    BadCase{{"--seed", "-1"}, "--seed needs"},
-    BadCase{{"--save-mode", "2"}, "--save-mode needs"},
-    BadCase{{"--data-dir", ""}, "--data-dir needs"},
+    BadCase{{"--seed", "-1"}, "--seed needs a whole number, got \"-1\""},
+    BadCase{{"--save-mode", "2"}, "--save-mode needs 0 or 1, got \"2\""},
+    BadCase{{"--data-dir", ""}, "--data-dir needs a folder, got \"\""},
     BadCase{{"--mode", "time", "--pairs", "1", "--bot"}, "--bot needs a value"},
+    BadCase{{"rules"}, "unexpected argument \"rules\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(SimulateOptions, SimulateBadOptions, testing::ValuesIn(kBadCases));

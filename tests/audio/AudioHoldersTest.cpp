@@ -5,7 +5,7 @@
 
 #include "AudioFixture.h"
 #include "engine/log/Log.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

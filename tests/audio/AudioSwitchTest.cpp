@@ -11,7 +11,7 @@
 #include "audio/SoundButton.h"
 #include "engine/log/Log.h"
 #include "engine/render/Image.h"
-#include "flow/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -1,74 +1,58 @@
-// The process-wide random source: half-open ranges, seeding, and an even spread.
+// The rules' random seam: every draw and seed goes to the installed source, which in the
+// game is the engine's (its own tests are in tests/engine/random).
+#include "board/Random.h"
+
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <vector>
 
-#include "board/Random.h"
+#include "ScriptedRandom.h"
+#include "engine/random/Random.h"
 
 namespace {
 
-TEST(Random, RangeStaysInsideTheHalfOpenRange) {
-    struct Case {
-        int min;
-        int max;
-    };
-    const Case cases[] = {{0, 2}, {1, 31}, {-5, 5}, {-10, -3}, {0, 1}, {INT_MIN, INT_MAX}};
-    Random::Seed(3);
-    for (const Case& c : cases) {
-        const long long span = static_cast<long long>(c.max) - c.min;
-        std::vector<bool> seen(span <= 64 ? span : 0, false);
-        for (int draw = 0; draw < 2000; ++draw) {
-            const int value = Random::Range(c.min, c.max);
-            ASSERT_GE(value, c.min) << "[" << c.min << ", " << c.max << ")";
-            ASSERT_LT(value, c.max) << "[" << c.min << ", " << c.max << ")";
-            if (!seen.empty()) {
-                seen[value - c.min] = true;
-            }
-        }
-        for (size_t i = 0; i < seen.size(); ++i) {
-            EXPECT_TRUE(seen[i]) << c.min + static_cast<int>(i) << " never drawn from [" << c.min
-                                 << ", " << c.max << ")";
-        }
-    }
+TEST(BoardRandom, HandsEveryDrawAndSeedToTheInstalledSource) {
+    boardtest::ScriptedRandom source({7, -3, 1});
+    Random::Seed(99);
+    EXPECT_EQ(Random::Range(0, 10), 7);
+    EXPECT_EQ(Random::Range(-5, 5), -3);
+    Random::Seed(4);
+    EXPECT_EQ(Random::Range(0, 2), 1);
+    EXPECT_EQ(source.ranges, (std::vector<std::pair<int, int>>{{0, 10}, {-5, 5}, {0, 2}}));
+    EXPECT_EQ(source.seeds, (std::vector<uint64_t>{99, 4}));
 }
 
-TEST(Random, EmptyRangeGivesItsMinimum) {
-    Random::Seed(3);
-    EXPECT_EQ(Random::Range(5, 5), 5);
-    EXPECT_EQ(Random::Range(7, 3), 7);
-    EXPECT_EQ(Random::Range(-2, -9), -2);
+TEST(BoardRandom, DrawsFromTheEnginesOneSequenceAsInTheGame) {
+    // The test programs install the engine's source as the game does at start-up, so the
+    // rules and the engine take turns on one sequence and one seed repeats both.
+    engine::Random::Seed(5);
+    std::vector<int> engineOnly;
+    for (int i = 0; i < 6; ++i) {
+        engineOnly.push_back(engine::Random::Range(0, 1000));
+    }
+    Random::Seed(5);
+    std::vector<int> takingTurns;
+    for (int i = 0; i < 3; ++i) {
+        takingTurns.push_back(Random::Range(0, 1000));
+        takingTurns.push_back(engine::Random::Range(0, 1000));
+    }
+    EXPECT_EQ(takingTurns, engineOnly);
 }
 
-TEST(Random, SeedRepeatsTheSequence) {
-    const auto draws = [](uint64_t seed) {
-        Random::Seed(seed);
-        std::vector<int> values;
-        for (int i = 0; i < 100; ++i) {
-            values.push_back(Random::Range(0, 1000));
-        }
-        return values;
-    };
-    EXPECT_EQ(draws(42), draws(42));
-    EXPECT_NE(draws(42), draws(43));
-}
-
-TEST(Random, SpreadsEvenlyOverASmallRange) {
-    // Pearson's statistic with 9 degrees of freedom; 50 lies far beyond any plausible value
-    // (p < 1e-6), so only a biased source fails.
-    constexpr int kBuckets = 10;
-    constexpr int kDraws = 100000;
-    Random::Seed(2024);
-    std::vector<int> counts(kBuckets, 0);
-    for (int i = 0; i < kDraws; ++i) {
-        ++counts[Random::Range(3, 3 + kBuckets) - 3];
-    }
-    const double expected = static_cast<double>(kDraws) / kBuckets;
-    double chiSquare = 0;
-    for (const int count : counts) {
-        chiSquare += (count - expected) * (count - expected) / expected;
-    }
-    EXPECT_LT(chiSquare, 50.0);
+TEST(BoardRandomDeathTest, DrawingOrSeedingWithoutASourceEndsTheProgramSayingWhy) {
+    const char* why = "no random source installed; call Random::SetSource at start-up";
+    EXPECT_DEATH(
+        {
+            Random::SetSource({nullptr, nullptr});
+            Random::Range(0, 2);
+        },
+        why);
+    EXPECT_DEATH(
+        {
+            Random::SetSource({nullptr, nullptr});
+            Random::Seed(1);
+        },
+        why);
 }
 
 }  // namespace

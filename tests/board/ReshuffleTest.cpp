@@ -9,7 +9,9 @@
 
 #include "BoardText.h"
 #include "ReferenceSearch.h"
+#include "ScriptedRandom.h"
 #include "TestBoards.h"
+#include "board/BaseUtil.h"
 #include "board/CoreGame.h"
 #include "board/MapShuffler.h"
 #include "board/Random.h"
@@ -82,6 +84,11 @@ std::vector<Swap> ExpectResetMapKeepsCardsAndFindsAPair(const Matrix& start,
     return log.calls;
 }
 
+/// The ranges of `count` draws, each a coin: a pass asks only for [0, 2).
+std::vector<std::pair<int, int>> CoinDraws(std::size_t count) {
+    return std::vector<std::pair<int, int>>(count, {0, 2});
+}
+
 TEST(ResetMap, UnsticksStuckBoardsKeepingPicturesAndOccupiedCells) {
     ASSERT_EQ(boardtest::StuckBoards().size(), 3u) << "reference::MakeStuck gave up on a board";
     uint64_t seed = 1;
@@ -121,6 +128,34 @@ TEST(ResetMap, RepeatsPassesUntilAPairIsJoinable) {
             << "seed " << seed << ": the first pass differs from ShufflePass";
     }
     EXPECT_GT(needingMorePasses, 0) << "no seed needed a second pass; the test proves nothing";
+}
+
+TEST(ResetMap, StopsAtTheFirstPassThatLeavesAJoinablePair) {
+    // The only pair is A. A first pass that draws no 0 leaves the board stuck; the second
+    // draws its only 0 for the last card with a partner, (3,2) with (1,3), and brings A
+    // to both ends of row 1, which join below the row.
+    Matrix m = BoardFromRows({
+        ".....",  // 4
+        ".BAC.",  // 3
+        ".DEF.",  // 2
+        ".AGH.",  // 1
+        ".....",  // 0
+    });
+    const Matrix joinable = BoardFromRows({
+        ".....",  // 4
+        ".BHC.",  // 3
+        ".DEF.",  // 2
+        ".AGA.",  // 1
+        ".....",  // 0
+    });
+    SwapLog log(m);
+    boardtest::ScriptedRandom source({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+    const PairRecord record = MapShuffler::ResetMap(m, log.Function());
+    EXPECT_EQ(source.ranges, CoinDraws(16));
+    EXPECT_EQ(log.calls, (std::vector<Swap>{{{3, 2}, {1, 3}}}));
+    EXPECT_EQ(m, joinable) << BoardToText(m);
+    EXPECT_EQ(record, PairRecord(BaseUtil::GetCellId(Cell(1, 1), 5, 5),
+                                 BaseUtil::GetCellId(Cell(1, 3), 5, 5)));
 }
 
 TEST(ResetMap, KeepsPicturesAndOccupiedCellsOnVariedBoards) {
@@ -170,34 +205,33 @@ TEST(ResetMap, BoardWithoutTwoEqualCardsIsLeftAlone) {
     }
 }
 
-/// The swaps one pass must make when it starts from `seed`: each listed cell, in order, draws
-/// from [0, 2) and is exchanged with its partner on a 0.
-std::vector<Swap> ExpectedSwaps(const std::vector<Swap>& partners, uint64_t seed) {
-    Random::Seed(seed);
-    std::vector<Swap> swaps;
-    for (const Swap& cellAndPartner : partners) {
-        if (Random::Range(0, 2) == 0) {
-            swaps.push_back(cellAndPartner);
-        }
-    }
-    return swaps;
-}
-
-TEST(ShufflePass, PartnerIsTheFirstCardInALaterRowOrALaterColumn) {
+TEST(ShufflePass, EachCardWithAPartnerDrawsAndIsExchangedWithItOnAZero) {
+    // The partner of a card is the first card, in row-major order, in a later row or a
+    // later column; a pass never changes which cells are occupied, so neither do partners.
     struct Case {
         const char* name;
         std::vector<std::string_view> board;
-        std::vector<Swap> partners;  ///< every card that has a partner, in row-major order
+        std::vector<int> draws;      ///< one per card that has a partner, in row-major order
+        std::vector<Swap> expected;  ///< (card, partner) for each draw of 0
+    };
+    const std::vector<std::string_view> full = {
+        ".....",  // 4
+        ".GHI.",  // 3
+        ".DEF.",  // 2
+        ".ABC.",  // 1
+        ".....",  // 0
+    };
+    const std::vector<std::string_view> gaps = {
+        "......",  // 4
+        ".F..G.",  // 3
+        "..D.E.",  // 2
+        ".AB.C.",  // 1
+        "......",  // 0
     };
     const Case cases[] = {
-        {"full 3 x 3",
-         {
-             ".....",  // 4
-             ".GHI.",  // 3
-             ".DEF.",  // 2
-             ".ABC.",  // 1
-             ".....",  // 0
-         },
+        {"full 3 x 3, every draw 0",
+         full,
+         {0, 0, 0, 0, 0, 0, 0, 0},
          {{{1, 1}, {1, 2}},
           {{1, 2}, {1, 3}},
           {{1, 3}, {2, 1}},
@@ -206,52 +240,59 @@ TEST(ShufflePass, PartnerIsTheFirstCardInALaterRowOrALaterColumn) {
           {{2, 3}, {3, 1}},
           {{3, 1}, {1, 2}},
           {{3, 2}, {1, 3}}}},
-        {"gaps",
-         {
-             "......",  // 4
-             ".F..G.",  // 3
-             "..D.E.",  // 2
-             ".AB.C.",  // 1
-             "......",  // 0
-         },
+        {"full 3 x 3, some draws 0",
+         full,
+         {1, 0, 1, 1, 0, 1, 1, 0},
+         {{{1, 2}, {1, 3}}, {{2, 2}, {1, 3}}, {{3, 2}, {1, 3}}}},
+        {"gaps, every draw 0",
+         gaps,
+         {0, 0, 0, 0, 0, 0},
          {{{1, 1}, {1, 2}},
           {{1, 2}, {1, 4}},
           {{1, 4}, {2, 2}},
           {{2, 2}, {1, 4}},
           {{2, 4}, {3, 1}},
           {{3, 1}, {1, 2}}}},
+        {"gaps, some draws 0",
+         gaps,
+         {0, 1, 1, 0, 1, 0},
+         {{{1, 1}, {1, 2}}, {{2, 2}, {1, 4}}, {{3, 1}, {1, 2}}}},
+        {"gaps, every draw 1", gaps, {1, 1, 1, 1, 1, 1}, {}},
     };
     for (const Case& c : cases) {
-        for (uint64_t seed = 1; seed <= 6; ++seed) {
-            const std::vector<Swap> expected = ExpectedSwaps(c.partners, seed);
-            Matrix m = BoardFromRows(c.board);
-            const Matrix before = m;
-            SwapLog log(m);
-            Random::Seed(seed);
-            MapShuffler::ShufflePass(m, log.Function());
-            EXPECT_EQ(log.calls, expected) << c.name << ", seed " << seed;
-            EXPECT_EQ(Occupancy(m), Occupancy(before)) << c.name << ", seed " << seed;
-        }
+        SCOPED_TRACE(c.name);
+        Matrix m = BoardFromRows(c.board);
+        const Matrix before = m;
+        SwapLog log(m);
+        boardtest::ScriptedRandom source(c.draws);
+        MapShuffler::ShufflePass(m, log.Function());
+        EXPECT_EQ(log.calls, c.expected);
+        EXPECT_EQ(source.ranges, CoinDraws(c.draws.size()));
+        EXPECT_EQ(Occupancy(m), Occupancy(before));
     }
 }
 
 TEST(ShufflePass, CardsWithoutAPartnerDrawNothing) {
-    // Only (1,1) has a partner; the pass must draw exactly once.
+    // Only (1,1) has a partner, so the pass draws exactly once, whatever the draw says.
     const Matrix start = BoardFromRows({
         "....",  // 3
         "..B.",  // 2
         ".A..",  // 1
         "....",  // 0
     });
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
+    struct Case {
+        int draw;
+        std::vector<Swap> expected;
+    };
+    const Case cases[] = {{0, {{{1, 1}, {2, 2}}}}, {1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw);
         Matrix m = start;
         SwapLog log(m);
-        Random::Seed(seed);
+        boardtest::ScriptedRandom source({c.draw});
         MapShuffler::ShufflePass(m, log.Function());
-        const int next = Random::Range(0, 1000000);
-        Random::Seed(seed);
-        Random::Range(0, 2);
-        EXPECT_EQ(next, Random::Range(0, 1000000)) << "seed " << seed;
+        EXPECT_EQ(source.ranges, CoinDraws(1));
+        EXPECT_EQ(log.calls, c.expected);
     }
 }
 

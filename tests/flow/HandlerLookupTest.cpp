@@ -90,6 +90,21 @@ TEST_F(HandlerLookupTest, AMissingHandlerIsNoneAndSilent) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(HandlerLookupTest, AnOwnerWithoutATableRunsEveryStateOnTheNoop) {
+    struct NoHandlers : StateHandlerOwner {};
+    engine::LogCapture log;
+    NoHandlers owner;
+    Machine& fsm = object.AddComponent<Machine>();
+    fsm.Initialize(owner, false);
+
+    fsm.StateMachineChange(Stage::StartGame, nullptr);
+    fsm.StateMachineUpdate(0.5f);
+    EXPECT_EQ(fsm._state, Stage::StartGame);
+    EXPECT_FLOAT_EQ(fsm.currentStateTime, 0.5f);
+    EXPECT_EQ(Machine::GetMethodRecursive(owner, "StateMachineEnter_StartGame"), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 /// Methods registered under handler names whose signatures do not fit their kind.
 class Misfit : public StateHandlerOwner {
   public:

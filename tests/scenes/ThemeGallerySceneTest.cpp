@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/ThemeGalleryScene.h"
-#include "screens/ThemeResource.h"
+#include "themes/ThemeResource.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <stdexcept>
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prefs-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pairline-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a folder from " + pattern);
     }
@@ -15,14 +16,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-    // Tests take write permission away; give it back everywhere so that removal works.
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
-    }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(path, error);
 }
 

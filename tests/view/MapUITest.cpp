@@ -14,8 +14,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "flow/GameManager.h"
-#include "flow/Settings.h"
+#include "game/GameManager.h"
+#include "settings/Settings.h"
 
 namespace {
 

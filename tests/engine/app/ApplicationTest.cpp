@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/PrefsFlusher.h"
 #include "engine/core/Component.h"
@@ -36,27 +35,19 @@ class Saver : public Component {
 
 class ApplicationTest : public ::testing::Test {
   protected:
-    ApplicationTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("pairline-app-test-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(folder);
-        Application::Reset();
-    }
-    ~ApplicationTest() override {
-        Application::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    ApplicationTest() { Application::Reset(); }
+    ~ApplicationTest() override { Application::Reset(); }
 
     /// What a fresh store reads from the file right now.
-    int SavedOnDisk() const { return PrefsStore(folder).GetInt("saved", -1); }
+    int SavedOnDisk() const { return PrefsStore(folder.Path()).GetInt("saved", -1); }
 
-    std::filesystem::path folder;
+    TempFolder folder;
     GameLoop loop;
     std::vector<std::string> heard;
 };
 
 TEST_F(ApplicationTest, PauseReachesComponentsOnceAndThenWritesTheirSaveToDisk) {
-    PrefsStore store(folder);
+    PrefsStore store(folder.Path());
     Application::SetPreferences(&store);
     loop.GetWorld().CreateObject("manager").AddComponent<Saver>(store, heard);
 
@@ -69,7 +60,7 @@ TEST_F(ApplicationTest, PauseReachesComponentsOnceAndThenWritesTheirSaveToDisk) 
 }
 
 TEST_F(ApplicationTest, QuitStopsTheLoopAndWritesThePreferences) {
-    PrefsStore store(folder);
+    PrefsStore store(folder.Path());
     Application::SetPreferences(&store);
     loop.GetWorld().CreateObject("manager").AddComponent<Saver>(store, heard);
     store.SetInt("saved", 7);
@@ -81,7 +72,7 @@ TEST_F(ApplicationTest, QuitStopsTheLoopAndWritesThePreferences) {
 }
 
 TEST_F(ApplicationTest, TheLoopWritesAChangeWithinASecondWithoutBeingAsked) {
-    PrefsStore store(folder);
+    PrefsStore store(folder.Path());
     PrefsFlusher flusher(loop, store);
     HeadlessDriver driver(loop);
     driver.RunFrames(3);
@@ -113,6 +104,7 @@ TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {
     EXPECT_EQ(Application::GetPlatform(), Platform::Other);
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_EQ(Application::VSyncCount(), 1);
+    EXPECT_EQ(Application::PackageIdentifier(), "");  // the engine names no game
     Application::SetTargetFrameRate(30);
     Application::SetVSyncCount(0);
     Application::SetPackageIdentifier("org.example.pairs");
@@ -120,7 +112,7 @@ TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {
     Application::Reset();
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_EQ(Application::VSyncCount(), 1);
-    EXPECT_EQ(Application::PackageIdentifier(), "com.pairline.game");
+    EXPECT_EQ(Application::PackageIdentifier(), "");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "WavFile.h"
 #include "engine/audio/ClipDuration.h"
 
@@ -49,8 +49,8 @@ std::vector<std::uint8_t> VorbisIdentification(std::uint32_t rate) {
 
 class ClipDuration : public ::testing::Test {
   protected:
-    ~ClipDuration() override { std::remove(path.c_str()); }
-    std::string path = test::TempPath("duration");
+    TempFolder folder;
+    std::string path = (folder.Path() / "duration").string();
 };
 
 TEST_F(ClipDuration, OfWavFilesOfEveryLayout) {
@@ -103,7 +103,7 @@ TEST_F(ClipDuration, NoneForFilesWithoutOne) {
         WriteBytes(path, c.bytes);
         EXPECT_FALSE(ReadClipDuration(path).has_value()) << c.what;
     }
-    EXPECT_FALSE(ReadClipDuration(test::TempPath("absent")).has_value());
+    EXPECT_FALSE(ReadClipDuration((folder.Path() / "absent").string()).has_value());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The null device over a clock of the test's own: loading, voice lifetimes, volumes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "WavFile.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/log/Log.h"
@@ -17,28 +17,29 @@ class NullDevice : public ::testing::Test {
     double now = 0.0;
     NullAudioDevice device{[this] { return now; }};
     AudioClip beep = device.AddClip("beep", 0.5);
+    TempFolder folder;
+
+    std::string TempPath(const std::string& name) const { return (folder.Path() / name).string(); }
 };
 
 TEST_F(NullDevice, LoadNamesTheClipAfterItsFileAndReadsItsDuration) {
-    const std::string path = test::TempPath("Level Complete.wav");
+    const std::string path = TempPath("Level Complete.wav");
     test::WriteWav(path, 1.5);
     const AudioClip clip = device.Load(path);
-    std::remove(path.c_str());
     EXPECT_FALSE(clip.IsEmpty());
-    EXPECT_EQ(clip.Name(), "pairline-audio-" + std::to_string(::getpid()) + "-Level Complete");
+    EXPECT_EQ(clip.Name(), "Level Complete");
     EXPECT_DOUBLE_EQ(clip.Duration(), 1.5);
     EXPECT_NE(clip.DeviceId(), beep.DeviceId());
 }
 
 TEST_F(NullDevice, AnUnreadableFileGivesAnEmptyClipAndAWarning) {
-    const std::string text = test::TempPath("notes.wav");
+    const std::string text = TempPath("notes.wav");
     std::ofstream(text) << "not a sound";
-    for (const std::string& path : {text, test::TempPath("missing.wav")}) {
+    for (const std::string& path : {text, TempPath("missing.wav")}) {
         LogCapture log;
         EXPECT_TRUE(device.Load(path).IsEmpty()) << path;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, path)) << path;
     }
-    std::remove(text.c_str());
 }
 
 TEST_F(NullDevice, AVoiceEndsOnceTheClockPassesItsDuration) {

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <string_view>
-
-#include <unistd.h>
 
 namespace engine::test {
 
@@ -53,11 +50,6 @@ inline void WriteWav(const std::string& path, double seconds, WavFormat format =
     out << "data";
     detail::Put(out, dataSize, 4);
     out << std::string(dataSize, '\0');
-}
-
-/// A path under the system's temporary folder, unique to this process.
-inline std::string TempPath(std::string_view name) {
-    return "/tmp/pairline-audio-" + std::to_string(::getpid()) + "-" + std::string(name);
 }
 
 }  // namespace engine::test

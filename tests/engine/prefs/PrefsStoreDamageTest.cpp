@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "FaultyFileSystem.h"
 #include "TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -17,6 +17,7 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::PrefsStore;
+using Operation = FaultyFileSystem::Operation;
 namespace fs = std::filesystem;
 
 const std::string kAsidePrefix = "prefs.json.corrupt-";
@@ -128,30 +129,48 @@ TEST_F(PrefsStoreLoad, UnreadableFileIsMovedAside) {
     EXPECT_TRUE(store.Flush());
 }
 
+// Root reads and renames whatever the permissions, so the refusals below come from the file
+// layer. A good file that cannot be opened, or fails part way, is not half read: all of it
+// goes aside as it was.
 TEST_F(PrefsStoreLoad, FileWithoutReadPermissionIsMovedAside) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    const std::string contents = R"({"ints": {"coins": 42}})";
+    const struct {
+        Operation operation;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {Operation::Open, EACCES, "cannot be read (Permission denied)"},
+        {Operation::Read, EIO, "cannot be read (Input/output error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempFolder own;
+        FaultyFileSystem refusing;
+        own.Write("prefs.json", contents);
+        refusing.Fail(c.operation, own.Path() / "prefs.json", c.error);
+        LogCapture log;
+        PrefsStore store(own.Path(), refusing);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+        EXPECT_FALSE(store.HasKey("coins"));
+        const std::vector<std::string> aside = own.NamesStartingWith(kAsidePrefix);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(own.Read(aside.front()), contents);
     }
-    folder.Write("prefs.json", R"({"ints": {"coins": 42}})");
-    fs::permissions(folder.Path() / "prefs.json", fs::perms::none);
-    LogCapture log;
-    PrefsStore store(folder.Path());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read (Permission denied)"));
-    EXPECT_EQ(folder.NamesStartingWith(kAsidePrefix).size(), 1u);
-    EXPECT_FALSE(store.HasKey("coins"));
 }
 
 TEST_F(PrefsStoreLoad, DamagedFileThatCannotBeMovedIsReportedAndLeftAlone) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root renames in folders whatever their permissions";
-    }
+    const fs::path file = folder.Path() / "prefs.json";
     folder.Write("prefs.json", "not JSON");
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    FaultyFileSystem files;
+    files.Fail(Operation::Rename, file, EACCES);
     LogCapture log;
-    PrefsStore store(folder.Path());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot move it aside"));
+    PrefsStore store(folder.Path(), files);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "cannot move it aside to " + file.string() + ".corrupt-"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "(Permission denied); starting empty"));
     EXPECT_FALSE(store.HasKey("coins"));
     EXPECT_EQ(folder.Read("prefs.json"), "not JSON");
+    EXPECT_TRUE(folder.NamesStartingWith(kAsidePrefix).empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildTimeLimit.h"
 #include "TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
@@ -25,7 +26,7 @@ class PrefsStoreDurability : public testing::Test {
 // A kill leaves the page cache alone, so this shows that Flush() has written everything
 // before it returns; surviving a power cut is what the fsync is for, and no test sees it.
 TEST_F(PrefsStoreDurability, FlushedValuesSurviveAKillRightAfter) {
-    const pid_t child = ::fork();
+    const pid_t child = ChildTimeLimit::ForkInOwnGroup();
     ASSERT_NE(child, -1);
     if (child == 0) {
         PrefsStore store(folder.Path());
@@ -41,8 +42,7 @@ TEST_F(PrefsStoreDurability, FlushedValuesSurviveAKillRightAfter) {
         ::kill(::getpid(), SIGKILL);
         ::_exit(2);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = ChildTimeLimit(child, "the flushing child").Wait();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child's flush failed";
 
     PrefsStore reopened(folder.Path());

@@ -1,16 +1,17 @@
 // When changes reach the file, and what happens when they cannot.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
+#include "FaultyFileSystem.h"
 #include "TempFolder.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
@@ -98,31 +99,32 @@ TEST_F(PrefsStoreFlush, RequestPauseQuitAndDestructionWriteAtOnce) {
 
 struct Unwritable {
     const char* name;
-    // Makes the folder the store is given, inside a scratch folder.
-    std::function<fs::path(const TempFolder&)> make;
+    // Makes the folder the store is given, inside a scratch folder, and the file failures
+    // that come with it.
+    std::function<fs::path(const TempFolder&, FaultyFileSystem&)> make;
     const char* osError;
-    bool meaningfulAsRoot;
 };
 
-// Root writes through permissions, so the first two cases make folders that refuse root
-// too: a path that is a regular file, and /proc, which exists but takes no new files.
+// Root writes through permissions, so the first two cases are real folders that refuse root
+// too: a path that is a regular file, and /proc, which exists but takes no new files. A
+// folder without write permission refuses the temporary file to anyone else, and does so
+// here through the file layer, so that the case runs as root as well.
 const Unwritable kUnwritable[] = {
     {"PathIsAFile",
-     [](const TempFolder& scratch) {
+     [](const TempFolder& scratch, FaultyFileSystem&) {
          scratch.Write("blocker", "");
          return scratch.Path() / "blocker";
      },
-     "Not a directory", true},
-    {"Proc", [](const TempFolder&) { return fs::path("/proc"); }, "No such file or directory",
-     true},
+     "Not a directory"},
+    {"Proc", [](const TempFolder&, FaultyFileSystem&) { return fs::path("/proc"); },
+     "No such file or directory"},
     {"ReadOnlyFolder",
-     [](const TempFolder& scratch) {
-         const fs::path folder = scratch.Path() / "read-only";
-         fs::create_directory(folder);
-         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-         return folder;
+     [](const TempFolder& scratch, FaultyFileSystem& files) {
+         const fs::path temp = engine::AtomicFile::TempPathFor(scratch.Path() / "prefs.json");
+         files.Fail(FaultyFileSystem::Operation::Open, temp, EACCES);
+         return scratch.Path();
      },
-     "Permission denied", false},
+     "Permission denied"},
 };
 
 void PrintTo(const Unwritable& folder, std::ostream* out) {
@@ -135,12 +137,10 @@ class PrefsStoreUnwritableFolder : public testing::TestWithParam<Unwritable> {
 };
 
 TEST_P(PrefsStoreUnwritableFolder, FlushFailsWithAnErrorAndTheGameGoesOn) {
-    if (!GetParam().meaningfulAsRoot && ::geteuid() == 0) {
-        GTEST_SKIP() << "root writes whatever the folder's permissions";
-    }
-    const fs::path folder = GetParam().make(scratch);
+    FaultyFileSystem files;
+    const fs::path folder = GetParam().make(scratch, files);
     LogCapture log;
-    PrefsStore store(folder);
+    PrefsStore store(folder, files);
     store.SetInt("coins", 5);
 
     EXPECT_FALSE(store.Flush());

@@ -1,4 +1,5 @@
-// The engine's random source: half-open ranges, seeding, and a sequence fixed by the seed.
+// The engine's random source: half-open ranges, seeding, an even spread, and a sequence
+// fixed by the seed.
 #include "engine/random/Random.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ std::vector<int> Draws(uint64_t seed, Span span, int count) {
 }
 
 TEST(EngineRandom, RangeStaysInsideTheHalfOpenRangeAndReachesEveryValue) {
-    const Span spans[] = {{0, 1}, {0, 2}, {0, 200}, {-5, 5}, {-10, -3}, {INT_MIN, INT_MAX}};
+    const Span spans[] = {{0, 1},  {0, 2},    {1, 31},           {0, 200},
+                          {-5, 5}, {-10, -3}, {INT_MIN, INT_MAX}};
     for (const Span& span : spans) {
         const long long width = static_cast<long long>(span.max) - span.min;
         std::vector<bool> seen(width <= 200 ? width : 0, false);
@@ -55,6 +57,23 @@ TEST(EngineRandom, EmptyRangeGivesItsMinimumWithoutDrawing) {
 TEST(EngineRandom, SeedRepeatsTheSequence) {
     EXPECT_EQ(Draws(42, {0, 1000}, 100), Draws(42, {0, 1000}, 100));
     EXPECT_NE(Draws(42, {0, 1000}, 100), Draws(43, {0, 1000}, 100));
+}
+
+TEST(EngineRandom, SpreadsEvenlyOverASmallRange) {
+    // Pearson's statistic with 9 degrees of freedom; 50 lies far beyond any plausible value
+    // (p < 1e-6), so only a biased source fails.
+    constexpr int kBuckets = 10;
+    constexpr int kDraws = 100000;
+    std::vector<int> counts(kBuckets, 0);
+    for (const int value : Draws(2024, {3, 3 + kBuckets}, kDraws)) {
+        ++counts[value - 3];
+    }
+    const double expected = static_cast<double>(kDraws) / kBuckets;
+    double chiSquare = 0;
+    for (const int count : counts) {
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    EXPECT_LT(chiSquare, 50.0);
 }
 
 TEST(EngineRandom, GivesTheSameSequenceForASeedOnEveryPlatform) {

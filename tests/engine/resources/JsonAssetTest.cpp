@@ -23,7 +23,8 @@ class JsonAssetTest : public ::testing::Test {
         }
         Resources::SetAssetDir(folder.Path());
     }
-    ~JsonAssetTest() override { Resources::SetAssetDir({}); }
+    ~JsonAssetTest() override { Resources::SetAssetDir(shipped); }
+    const std::filesystem::path shipped = Resources::AssetDir();
     TempFolder folder;
 };
 

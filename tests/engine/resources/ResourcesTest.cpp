@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 
 #include "TempFolder.h"
@@ -16,26 +16,22 @@ using engine::Resources;
 
 class ResourcesTest : public ::testing::Test {
   protected:
-    ~ResourcesTest() override {
-        ::unsetenv("PAIRLINE_ASSETS");
-        Resources::SetAssetDir({});
-    }
+    ~ResourcesTest() override { Resources::SetAssetDir(shipped); }
+    const std::filesystem::path shipped = Resources::AssetDir();
     TempFolder folder;
 };
 
-TEST_F(ResourcesTest, TheSetterWinsOverTheEnvironmentWhichWinsOverTheBuiltInFolder) {
-    const std::filesystem::path builtIn = Resources::AssetDir();
-    EXPECT_TRUE(std::filesystem::is_directory(builtIn / "themes")) << builtIn;
+TEST_F(ResourcesTest, TheFolderIsOnlyTheOneTheGameGives) {
+    Resources::SetAssetDir({});
+    EXPECT_EQ(Resources::AssetDir(), "");
+    EXPECT_EQ(Resources::Path("themes/a.png"), "themes/a.png");
+    // The engine reads no game's variable, even when it is set (CTest sets it already).
+    ASSERT_EQ(::setenv("PAIRLINE_ASSETS", folder.Path().c_str(), /*overwrite=*/0), 0);
+    EXPECT_EQ(Resources::AssetDir(), "");
 
-    ::setenv("PAIRLINE_ASSETS", "/opt/pairline/assets", 1);
-    EXPECT_EQ(Resources::AssetDir(), "/opt/pairline/assets");
     Resources::SetAssetDir(folder.Path());
     EXPECT_EQ(Resources::AssetDir(), folder.Path());
-
-    Resources::SetAssetDir({});
-    EXPECT_EQ(Resources::AssetDir(), "/opt/pairline/assets");
-    ::setenv("PAIRLINE_ASSETS", "", 1);  // set but empty counts as unset
-    EXPECT_EQ(Resources::AssetDir(), builtIn);
+    EXPECT_EQ(Resources::Path("themes/a.png"), folder.Path() / "themes" / "a.png");
 }
 
 TEST_F(ResourcesTest, ReadTextGivesTheWholeFile) {

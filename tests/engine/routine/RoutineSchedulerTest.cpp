@@ -124,6 +124,21 @@ TEST_F(RoutineTest, EndOfFrameStartedBeforeTheStepResumesInSameTick) {
     EXPECT_EQ(marks.ticks.size(), 1u);
 }
 
+Routine StartsAtEndOfFrame(RoutineScheduler& scheduler, Marks& marks, RoutineHandle& started) {
+    co_await EndOfFrame{};
+    started = scheduler.Start(EndOfFrameFromOutside(marks));
+}
+
+TEST_F(RoutineTest, EndOfFrameStartedDuringTheEndOfFrameStepWaitsForTheNextOne) {
+    RoutineHandle started;
+    scheduler.Start(StartsAtEndOfFrame(scheduler, marks, started));
+    ticker.Tick();
+    EXPECT_TRUE(started.IsRunning());
+    EXPECT_TRUE(marks.ticks.empty());
+    ticker.Tick();
+    EXPECT_EQ(marks.ticks, (std::vector<uint64_t>{2}));
+}
+
 Routine UntilFlag(Marks& marks, const bool& flag) {
     co_await WaitUntil{[&flag] { return flag; }};
     marks.Mark();

@@ -23,7 +23,7 @@ std::string SizeText(WindowSize size) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(int vSyncCount) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int vSyncCount) {
     // Phones deliver their back button as a key only when asked to.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Drawing in software, present through the platform's own window surface: by default SDL
@@ -36,9 +36,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int vSyncCount) {
         return nullptr;
     }
     opened->videoStarted = true;
-    opened->window =
-        SDL_CreateWindow("Pairline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                         kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      kInitialWidth, kInitialHeight,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (opened->window == nullptr) {
         LogFailure("window");
         return nullptr;
@@ -87,10 +87,10 @@ bool SdlWindow::CreateRenderer(int vSyncCount) {
 void SdlWindow::LogSetup() const {
     SDL_RendererInfo info;
     const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
-    Log::Info(std::string("SdlWindow : ") + (accelerated ? "accelerated" : "software") +
-              " renderer " + name + ", vsync " + (vSyncActive ? "on" : "off") + "; " +
-              SizeText(Size()) + " window, " + SizeText(DrawableSize()) + " pixels, pixel scale " +
-              std::to_string(PixelScale()));
+    Log::Info(std::string("SdlWindow : \"") + SDL_GetWindowTitle(window) + "\", " +
+              (accelerated ? "accelerated" : "software") + " renderer " + name + ", vsync " +
+              (vSyncActive ? "on" : "off") + "; " + SizeText(Size()) + " window, " +
+              SizeText(DrawableSize()) + " pixels, pixel scale " + std::to_string(PixelScale()));
 }
 
 WindowSize SdlWindow::Size() const {

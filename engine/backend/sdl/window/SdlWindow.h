@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/window/WindowSize.h"
 
@@ -10,7 +11,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-/// A resizable, high-DPI aware window titled "Pairline", landscape at first, with an
+/// A resizable, high-DPI aware window with the game's title, landscape at first, with an
 /// accelerated renderer (falling back to software). Owns SDL's video subsystem for its
 /// lifetime; at most one exists at a time.
 class SdlWindow {
@@ -18,9 +19,9 @@ class SdlWindow {
     static constexpr int kInitialWidth = 1280;
     static constexpr int kInitialHeight = 720;
 
-    /// Opens the window, with vsync when `vSyncCount` is positive and the renderer offers
-    /// it. Null, after an error line that says why, when no window can be made.
-    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(int vSyncCount);
+    /// Opens the window titled `title`, with vsync when `vSyncCount` is positive and the
+    /// renderer offers it. Null, after an error line that says why, when no window can be made.
+    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const std::string& title, int vSyncCount);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

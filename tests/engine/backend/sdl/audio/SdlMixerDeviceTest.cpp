@@ -1,8 +1,9 @@
 // The SDL_mixer device on SDL's dummy sound driver, and its fallback when none opens.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "WavFile.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/sdl/audio/SdlMixerDevice.h"
@@ -19,14 +21,42 @@
 namespace engine {
 namespace {
 
-// Polls until the voice ends or the time is up; the dummy driver mixes in real time.
-bool EndsWithin(const AudioDevice& device, VoiceId voice, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (device.IsPlaying(voice) && std::chrono::steady_clock::now() < deadline) {
+// Polls until the voice ends; the dummy driver mixes in real time, so the bound is generous
+// for a loaded machine and only a voice that never ends meets it.
+bool Ends(const AudioDevice& device, VoiceId voice) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (device.IsPlaying(voice) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return !device.IsPlaying(voice);
 }
+
+// Holds the mixing still while it lives: with the output device locked, SDL's audio thread
+// mixes nothing, so a short voice started meanwhile cannot end before it is checked, however
+// long the test's thread is kept waiting.
+class MixingHeld {
+  public:
+    MixingHeld() : output(PlayingDevice()) { SDL_LockAudioDevice(output); }
+    ~MixingHeld() { SDL_UnlockAudioDevice(output); }
+    MixingHeld(const MixingHeld&) = delete;
+    MixingHeld& operator=(const MixingHeld&) = delete;
+
+    /// False when no playing output was found, and so nothing is held.
+    bool Holds() const { return output != 0; }
+
+  private:
+    // SDL_mixer opens one device and names it nowhere: it is the one that plays.
+    static SDL_AudioDeviceID PlayingDevice() {
+        for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    SDL_AudioDeviceID output;
+};
 
 class SdlMixer : public ::testing::Test {
   protected:
@@ -35,9 +65,20 @@ class SdlMixer : public ::testing::Test {
         test::WriteWav(path, 0.2, {22050, 1, 16});
         device = SdlMixerDevice::Open();
     }
-    ~SdlMixer() override { std::remove(path.c_str()); }
 
-    std::string path = test::TempPath("blip.wav");
+    /// Plays the clip once and checks that it plays right after the start, with the mixing
+    /// held meanwhile so that a short clip cannot have ended already.
+    VoiceId PlayOnceHeld(const AudioClip& clip, float volume) {
+        const MixingHeld held;
+        EXPECT_TRUE(held.Holds());
+        const VoiceId voice = device->Play(clip, volume, false);
+        EXPECT_NE(voice, 0u);
+        EXPECT_TRUE(device->IsPlaying(voice));
+        return voice;
+    }
+
+    TempFolder folder;
+    std::string path = (folder.Path() / "blip.wav").string();
     LogCapture log;
     std::unique_ptr<AudioDevice> device;
 };
@@ -59,21 +100,16 @@ TEST_F(SdlMixer, LoadsAndPlaysAnOggVorbisClip) {
     const AudioClip clip = device->Load(std::string(PAIRLINE_AUDIO_TEST_DATA) + "/getScore.ogg");
     ASSERT_FALSE(clip.IsEmpty());
     EXPECT_NEAR(clip.Duration(), 0.5, 0.02);
-    const VoiceId voice = device->Play(clip, 1.0f, false);
-    EXPECT_TRUE(device->IsPlaying(voice));
-    EXPECT_TRUE(EndsWithin(*device, voice, std::chrono::seconds(3)));
+    EXPECT_TRUE(Ends(*device, PlayOnceHeld(clip, 1.0f)));
 }
 
 TEST_F(SdlMixer, AnUnreadableFileGivesAnEmptyClipAndAWarning) {
-    EXPECT_TRUE(device->Load(test::TempPath("absent.wav")).IsEmpty());
+    EXPECT_TRUE(device->Load((folder.Path() / "absent.wav").string()).IsEmpty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent.wav"));
 }
 
 TEST_F(SdlMixer, AVoicePlaysThroughAndEnds) {
-    const VoiceId voice = device->Play(device->Load(path), 0.5f, false);
-    ASSERT_NE(voice, 0u);
-    EXPECT_TRUE(device->IsPlaying(voice));
-    EXPECT_TRUE(EndsWithin(*device, voice, std::chrono::seconds(3)));
+    EXPECT_TRUE(Ends(*device, PlayOnceHeld(device->Load(path), 0.5f)));
 }
 
 TEST_F(SdlMixer, StopEndsOnlyItsVoice) {

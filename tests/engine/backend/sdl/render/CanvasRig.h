@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/HeadlessDriver.h"
@@ -80,11 +81,12 @@ struct CanvasRig {
         SoftwareCanvas::Create(kWidth, kHeight, PAIRLINE_ASSETS);
     Camera& camera = world.CreateObject("camera").AddComponent<Camera>();
     Canvas& ui = world.CreateObject("ui").AddComponent<Canvas>();
+    TempFolder folder;  ///< for the files a test writes
 };
 
-/// An 8 x 8 PNG in the test's temporary folder whose 4 x 4 quarters are red (top-left),
-/// green (top-right), blue (bottom-right) and white (bottom-left); gives its path.
-inline std::filesystem::path WriteQuartersPng(const std::string& name) {
+/// An 8 x 8 PNG "quarters.png" in `folder` whose 4 x 4 quarters are red (top-left), green
+/// (top-right), blue (bottom-right) and white (bottom-left); gives its path.
+inline std::filesystem::path WriteQuartersPng(const TempFolder& folder) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     const auto fill = [surface](int x, int y, SDL_Color c) {
         const SDL_Rect quarter{x, y, 4, 4};
@@ -94,7 +96,7 @@ inline std::filesystem::path WriteQuartersPng(const std::string& name) {
     fill(4, 0, {0, 255, 0, 255});
     fill(4, 4, {0, 0, 255, 255});
     fill(0, 4, {255, 255, 255, 255});
-    const auto path = std::filesystem::temp_directory_path() / ("pairline_" + name + ".png");
+    const auto path = folder.Path() / "quarters.png";
     EXPECT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
     return path;

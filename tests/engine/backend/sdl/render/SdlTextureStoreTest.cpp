@@ -11,7 +11,8 @@ namespace {
 TEST(SdlTextureStore, ATextureKnowsItsPathAndSizeAndIsLoadedOnce) {
     auto canvas = SoftwareCanvas::Create(16, 16, PAIRLINE_ASSETS);
     ASSERT_NE(canvas, nullptr);
-    const std::string path = test::WriteQuartersPng("store").string();
+    const TempFolder folder;
+    const std::string path = test::WriteQuartersPng(folder).string();
     const Texture* texture = canvas->Textures().Load(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->name, path);

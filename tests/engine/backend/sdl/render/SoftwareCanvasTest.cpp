@@ -23,7 +23,7 @@ TEST_F(SoftwareCanvasTest, SavePngWritesTheSamePixelsThatAreDrawn) {
     auto& text = AddElement(200.0f, 150.0f, 200.0f, 40.0f).Object().AddComponent<Text>();
     text.SetText("Pairline");
     Draw();
-    const auto file = std::filesystem::temp_directory_path() / "pairline_screenshot.png";
+    const auto file = folder.Path() / "screenshot.png";
     ASSERT_TRUE(canvas->SavePng(file));
 
     SDL_Surface* loaded = IMG_Load(file.string().c_str());

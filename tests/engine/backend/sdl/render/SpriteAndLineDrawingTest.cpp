@@ -132,7 +132,7 @@ TEST_F(SpriteDrawingTest, RotationAndFlipsMoveTheTexturesQuarters) {
         {"flip x", 0.0f, true, false, kGreen, kRed, kWhite, kBlue},
         {"flip y", 0.0f, false, true, kWhite, kBlue, kGreen, kRed},
     };
-    const Texture* quarters = canvas->Textures().Load(test::WriteQuartersPng("quarters").string());
+    const Texture* quarters = canvas->Textures().Load(test::WriteQuartersPng(folder).string());
     ASSERT_NE(quarters, nullptr);
     SpriteRenderer& sprite = AddSprite(quarters, 0.0f, 0.0f, 4.0f);  // 96 pixels square
     for (const Case& c : cases) {

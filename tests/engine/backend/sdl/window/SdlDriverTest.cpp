@@ -81,7 +81,7 @@ class SdlDriverTest : public ::testing::Test {
     SdlDriver Driver() { return SdlDriver(loop, *window, input, clock); }
 
     test::DummyVideo video;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Open(0);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open("Test", 0);
     GameLoop loop;
     Input input;
     test::FakeFrameClock clock;

@@ -12,17 +12,21 @@
 namespace engine {
 namespace {
 
+// Any game's name: the window has none of its own.
+constexpr const char* kTitle = "Other Game";
+
 class SdlWindowTest : public ::testing::Test {
   protected:
     test::DummyVideo video;
     LogCapture log;
 };
 
-TEST_F(SdlWindowTest, OpensALandscapeResizableHighDpiWindowTitledPairline) {
-    const auto window = SdlWindow::Open(1);
+TEST_F(SdlWindowTest, OpensALandscapeResizableHighDpiWindowWithTheGivenTitle) {
+    const auto window = SdlWindow::Open(kTitle, 1);
     ASSERT_NE(window, nullptr);
     SDL_Window* handle = SDL_RenderGetWindow(window->Renderer());
-    EXPECT_STREQ(SDL_GetWindowTitle(handle), "Pairline");
+    EXPECT_STREQ(SDL_GetWindowTitle(handle), "Other Game");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "SdlWindow : \"Other Game\""));
     const Uint32 flags = SDL_GetWindowFlags(handle);
     EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
     EXPECT_NE(flags & SDL_WINDOW_ALLOW_HIGHDPI, 0u);
@@ -34,7 +38,7 @@ TEST_F(SdlWindowTest, OpensALandscapeResizableHighDpiWindowTitledPairline) {
 TEST_F(SdlWindowTest, FallsBackToSoftwareAndSaysSoOnce) {
     // The dummy driver has no accelerated renderer; its software one claims vsync when
     // asked but does not wait, so frames must still be paced.
-    const auto window = SdlWindow::Open(1);
+    const auto window = SdlWindow::Open(kTitle, 1);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Accelerated());
     EXPECT_FALSE(window->VSyncActive());
@@ -49,7 +53,7 @@ TEST_F(SdlWindowTest, FallsBackToSoftwareAndSaysSoOnce) {
 }
 
 TEST_F(SdlWindowTest, ClearPaintsOverTheLastFrameInADarkColour) {
-    const auto window = SdlWindow::Open(0);
+    const auto window = SdlWindow::Open(kTitle, 0);
     ASSERT_NE(window, nullptr);
     SDL_SetRenderDrawColor(window->Renderer(), 255, 255, 255, 255);
     SDL_RenderClear(window->Renderer());
@@ -64,7 +68,7 @@ TEST_F(SdlWindowTest, ClearPaintsOverTheLastFrameInADarkColour) {
 }
 
 TEST_F(SdlWindowTest, FullscreenTogglesOnAndOff) {
-    const auto window = SdlWindow::Open(0);
+    const auto window = SdlWindow::Open(kTitle, 0);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->IsFullscreen());
     window->ToggleFullscreen();
@@ -75,13 +79,13 @@ TEST_F(SdlWindowTest, FullscreenTogglesOnAndOff) {
 
 TEST_F(SdlWindowTest, NoVideoDriverGivesNoWindowAndAClearError) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(SdlWindow::Open(1), nullptr);
+    EXPECT_EQ(SdlWindow::Open(kTitle, 1), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not open the game window"));
 }
 
 TEST_F(SdlWindowTest, AWindowCanBeOpenedAgainAfterTheFirstCloses) {
-    ASSERT_NE(SdlWindow::Open(0), nullptr);
-    EXPECT_NE(SdlWindow::Open(0), nullptr);
+    ASSERT_NE(SdlWindow::Open(kTitle, 0), nullptr);
+    EXPECT_NE(SdlWindow::Open(kTitle, 0), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,396 @@
+#include "game/GameManager.h"
+
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "ads/Media.h"
+#include "audio/SoundBase.h"
+#include "board/BaseUtil.h"
+#include "board/BoardSize.h"
+#include "board/CoreGame.h"
+#include "board/MapShuffler.h"
+#include "board/StrategyFactory.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "events/EventDispatcher.h"
+#include "game/DifficultLevelNames.h"
+#include "game/IBoardView.h"
+#include "settings/Settings.h"
+
+namespace {
+
+template <NamedEnum T>
+std::string_view NameOf(T value) {
+    for (const auto& [entry, name] : EnumNames<T>::entries) {
+        if (entry == value) {
+            return name;
+        }
+    }
+    return {};
+}
+
+void Publish(Vorp::EventType key, int value) {
+    EventDispatcher::Instance().Dispatch(key, std::any(value));
+}
+
+// Effects are optional: a screen opened without the sound holder plays nothing.
+void PlayOnce(engine::AudioClip SoundBase::*clip) {
+    if (const SoundBase* sound = SoundBase::Instance()) {
+        sound->PlayOneShot(sound->*clip);
+    }
+}
+
+/// Every cell, row-major, border included: the saved game's form of the board.
+std::vector<int32_t> RowMajorValues(const Matrix& matrix) {
+    std::vector<int32_t> values;
+    values.reserve(static_cast<size_t>(matrix.Rows()) * matrix.Cols());
+    for (int i = 0; i < matrix.Rows(); ++i) {
+        for (int j = 0; j < matrix.Cols(); ++j) {
+            values.push_back(matrix(i, j));
+        }
+    }
+    return values;
+}
+
+/// The board of rows x cols stored row-major in values; nothing when the count differs.
+std::optional<Matrix> FromRowMajor(std::span<const int32_t> values, int rows, int cols) {
+    if (values.size() != static_cast<size_t>(rows) * cols) {
+        return std::nullopt;
+    }
+    Matrix matrix(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            matrix(i, j) = values[static_cast<size_t>(i) * cols + j];
+        }
+    }
+    return matrix;
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+GameManager* GameManager::Instance() {
+    if (instance != nullptr && !instance->IsDestroyed()) {
+        return instance;
+    }
+    engine::GameLoop* loop = engine::GameLoop::Current();
+    instance = loop != nullptr ? loop->GetWorld().FindComponent<GameManager>() : nullptr;
+    return instance;
+}
+
+void GameManager::SetShuffeNum(int value) {
+    shuffeNum = value;
+    Publish(Vorp::EventType::SHUFFE_CHANGE, value);
+}
+
+void GameManager::SetSearchNum(int value) {
+    searchNum = value;
+    Publish(Vorp::EventType::SEARCH_CHANGE, value);
+}
+
+void GameManager::SetTimeNum(int value) {
+    timeNum = value;
+    Publish(Vorp::EventType::TIME_CHANGE, value);
+}
+
+void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
+    gameScene = scene;
+    difficultLevel = options.Get<DifficultLevel>("difficultLevel");
+    gameMode = options.Get<GameMode>("gameMode");
+    isSavedGame = options.Get<bool>("isSavedGame");
+    SetupRowColOfBoard(difficultLevel);
+    fsm = &Object().AddComponent<CustomFSMManager<GameState>>();
+    fsm->Initialize(*this, false);
+    StateMachineChange = [this](GameState state, const GeneralOptions* stateOptions) {
+        fsm->StateMachineChange(state, stateOptions);
+    };
+    RequestState(isSavedGame ? GameState::LoadSavedGame : GameState::StartGame);
+}
+
+void GameManager::InitializeMode(const GeneralOptions& options, GameScene* scene,
+                                 const StartValues& normal, const StartValues& hard) {
+    difficultLevel = options.Get<DifficultLevel>("difficultLevel");
+    const StartValues& start = difficultLevel == DifficultLevel::Hard ? hard : normal;
+    SetShuffeNum(start.shuffeNum);
+    SetSearchNum(start.searchNum);
+    SetTimeNum(start.timeNum);
+    matchTime = start.matchTime;
+    GameManager::Initialize(options, scene);
+}
+
+void GameManager::NewGame() {
+    BuildBoard();
+    remainTime = matchTime;
+}
+
+void GameManager::BuildBoard() {
+    pairNum = (row - 2) * (col - 2) / 2;
+    matrix = std::make_shared<Matrix>(CoreGame::CreateMatrix(row, col));
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    if (currentPairCellIds.Empty()) {
+        ResetMap();
+    }
+    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    if (mapUI != nullptr) {
+        mapUI->Initialize(matrix, *this, GetGameStrategy(level));
+    }
+}
+
+void GameManager::DoPair(const Cell& cell1, const Cell& cell2) {
+    pairNum -= 1;
+    gameStrategy->DoPair(*matrix, cell1, cell2);
+}
+
+void GameManager::CheckGameState() {}
+
+bool GameManager::LookForNextPair() {
+    // The clock may run out while the removal plays; that game stays lost.
+    if (GameIsLost()) {
+        return false;
+    }
+    if (pairNum <= 0) {
+        RequestState(GameState::EndLevel);
+        return false;
+    }
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    return true;
+}
+
+void GameManager::CheckGameStateSpendingShuffles() {
+    if (!LookForNextPair()) {
+        return;
+    }
+    if (!currentPairCellIds.Empty()) {
+        UpdateGuide();
+        return;
+    }
+    if (ShuffeNum() != 0) {
+        SetShuffeNum(ShuffeNum() - 1);
+        StartRoutine(ResetMapWithNotice());
+        UpdateGuide();
+        return;
+    }
+    RequestState(GameState::EndGame);
+}
+
+void GameManager::SetupRowColOfBoard(DifficultLevel difficulty) {
+    if (const std::optional<BoardSize> size = BoardSize::ForDifficulty(difficulty)) {
+        row = size->row;
+        col = size->col;
+    }
+}
+
+GameStrategy GameManager::GetGameStrategy(int levelNumber) const {
+    return GameStrategyForLevel(levelNumber);
+}
+
+std::vector<Cell> GameManager::CheckPairTwoCell(const Cell& cell1, const Cell& cell2) const {
+    return CoreGame::GetWayBetweenTwoCell(*matrix, cell1, cell2);
+}
+
+void GameManager::UpdateGuide() {
+    const auto [keyId, valueId] = currentPairCellIds.First().value_or(std::make_pair(0, 0));
+    const std::string text = BaseUtil::GetCellById(keyId, 0, col).ToString() + "-" +
+                             BaseUtil::GetCellById(valueId, 0, col).ToString();
+    if (mapUI != nullptr) {
+        mapUI->UpdateGuideText(text);
+    }
+}
+
+void GameManager::decreaseSearchNum() {
+    if (searchNum > 0) {
+        SetSearchNum(searchNum - 1);
+    }
+}
+
+void GameManager::ResetMap() {
+    currentPairCellIds = MapShuffler::ResetMap(
+        *matrix, [this](const Cell& cell1, const Cell& cell2) { Swap(cell1, cell2); });
+    if (onMapReset) {
+        onMapReset();
+    }
+}
+
+void GameManager::Swap(const Cell& cell1, const Cell& cell2) {
+    std::swap((*matrix)[cell1], (*matrix)[cell2]);
+    if (mapUI != nullptr) {
+        mapUI->SwapCard(cell1, cell2);
+    }
+}
+
+engine::Routine GameManager::ResetMapWithNotice() {
+    RequestState(GameState::ResetMap);
+    co_await engine::WaitForSeconds{2.0};
+    // The clock runs on during the pause; a game lost meanwhile stays lost.
+    if (GameIsLost()) {
+        co_return;
+    }
+    ResetMap();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::SaveGame() {
+    // Before the first board or restore there is nothing of this game to keep, and writing
+    // the empty counts would destroy the game stored earlier.
+    if (matrix == nullptr) {
+        return;
+    }
+    Settings::SetGameMode(static_cast<int>(gameMode));
+    Settings::SetDifficultLevel(static_cast<int>(difficultLevel));
+    Settings::SetLevel(level);
+    Settings::SetScore(score);
+    Settings::SetRemainTime(static_cast<int>(remainTime));
+    Settings::SetSearchNum(searchNum);
+    Settings::SetShuffeNum(shuffeNum);
+    Settings::SetPairNum(pairNum);
+    Settings::SetTimeNum(timeNum);
+    row = matrix->Rows();
+    col = matrix->Cols();
+    Settings::SetMatrix(RowMajorValues(*matrix));
+}
+
+void GameManager::forlife(const void* /*obj*/) {
+    PlayOnce(&SoundBase::levelComplete);
+    NewGame();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StateMachineEnter_StartGame(GameState /*state*/,
+                                              const GeneralOptions* /*options*/) {
+    level = 0;
+    RequestState(GameState::CreateNextLevel);
+}
+
+void GameManager::StateMachineExit_StartGame(GameState /*state*/,
+                                             const GeneralOptions* /*options*/) {
+    PlayOnce(&SoundBase::levelComplete);
+}
+
+void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
+                                                    const GeneralOptions* /*options*/) {
+    level += 1;
+    PlayOnce(&SoundBase::levelComplete);
+    NewGame();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StateMachineEnter_EndLevel(GameState /*state*/,
+                                             const GeneralOptions* /*options*/) {
+    PlayOnce(&SoundBase::levelComplete);
+    RequestState(GameState::CreateNextLevel);
+    Media::Show(Media::Type::Interstitial);
+}
+
+void GameManager::StateMachineEnter_EndGame(GameState /*state*/,
+                                            const GeneralOptions* /*options*/) {
+    PlayOnce(&SoundBase::lose);
+    const std::string key = Settings::BestScoreKey(NameOf(gameMode), NameOf(difficultLevel));
+    engine::Log::Warning(key);
+    if (engine::PrefsStore* store = engine::Application::Preferences()) {
+        if (store->GetInt(key, 0) < score) {
+            store->SetInt(key, score);
+        }
+    }
+    if (mapUI != nullptr) {
+        mapUI->ShowLoseDialog();
+    }
+}
+
+void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
+                                                  const GeneralOptions* /*options*/) {
+    engine::Log::Info("StateMachineEnter_LoadSavedGame");
+    // The board is checked first: a game that cannot be restored must not take the
+    // stored counts (a never-saved mode reads as zeros) into the new game that replaces it.
+    const std::vector<int32_t> values = Settings::Matrix();
+    engine::Log::Warning("length: " + std::to_string(values.size()));
+    std::optional<Matrix> board = FromRowMajor(values, row, col);
+    if (!board) {
+        StartNewGameInstead("the saved board holds " + std::to_string(values.size()) +
+                            " values, not " + std::to_string(row) + " x " + std::to_string(col));
+        return;
+    }
+    // Levels start at 1; a stored 0 or less has no strategy to play its pairs with.
+    if (Settings::Level() < 1) {
+        StartNewGameInstead("the saved level " + std::to_string(Settings::Level()) +
+                            " is not a level");
+        return;
+    }
+    level = Settings::Level();
+    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    score = Settings::Score();
+    remainTime = static_cast<float>(Settings::RemainTime());
+    SetSearchNum(Settings::SearchNum());
+    SetShuffeNum(Settings::ShuffeNum());
+    pairNum = Settings::PairNum();
+    SetTimeNum(Settings::TimeNum());
+    matrix = std::make_shared<Matrix>(std::move(*board));
+    if (mapUI != nullptr) {
+        mapUI->Initialize(matrix, *this, GetGameStrategy(level));
+    }
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StartNewGameInstead(const std::string& reason) {
+    engine::Log::Warning("GameManager::StateMachineEnter_LoadSavedGame : " + reason +
+                         "; starting a new game");
+    isSavedGame = false;
+    RequestState(GameState::StartGame);
+}
+
+const HandlerTable& GameManager::StateHandlers() const {
+    static const HandlerTable table({
+        {"StateMachineEnter_StartGame", &GameManager::StateMachineEnter_StartGame},
+        {"StateMachineExit_StartGame", &GameManager::StateMachineExit_StartGame},
+        {"StateMachineEnter_CreateNextLevel", &GameManager::StateMachineEnter_CreateNextLevel},
+        {"StateMachineEnter_EndLevel", &GameManager::StateMachineEnter_EndLevel},
+        {"StateMachineEnter_EndGame", &GameManager::StateMachineEnter_EndGame},
+        {"StateMachineEnter_LoadSavedGame", &GameManager::StateMachineEnter_LoadSavedGame},
+    });
+    return table;
+}
+
+GameState GameManager::CurrentState() const {
+    return fsm != nullptr ? fsm->_state : GameState::Entry;
+}
+
+void GameManager::RequestState(GameState state) {
+    StateMachineChange(state, nullptr);
+}
+
+void GameManager::Awake() {
+    engine::Application::SetVSyncCount(0);
+    engine::Application::SetTargetFrameRate(60);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        Media::RequestAll();
+    }
+    SaveGame();
+}
+
+void GameManager::OnApplicationQuit() {
+    SaveGame();
+}
+
+void GameManager::OnDestroy() {
+    SaveGame();
+    if (instance == this) {
+        instance = nullptr;
+    }
+}

@@ -1,0 +1,32 @@
+#include "game/LeisureModeManager.h"
+
+#include "board/Consts.h"
+#include "game/IBoardView.h"
+
+void LeisureModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
+    InitializeMode(options, gameScene,
+                   {.shuffeNum = 5, .searchNum = 10, .timeNum = 0, .matchTime = 0},
+                   {.shuffeNum = 10, .searchNum = 15, .timeNum = 0, .matchTime = 0});
+}
+
+void LeisureModeManager::NewGame() {
+    BuildBoard();
+}
+
+void LeisureModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
+    GameManager::DoPair(cell1, cell2);
+    score += increaseScore;
+    balancePoint += increaseScore;
+    if (balancePoint >= Consts::neededScoreNumToExchange) {
+        balancePoint -= Consts::neededScoreNumToExchange;
+        SetShuffeNum(ShuffeNum() + 1);
+    }
+    if (mapUI != nullptr) {
+        mapUI->UpdateCountDownBar(static_cast<float>(balancePoint) /
+                                  Consts::neededScoreNumToExchange);
+    }
+}
+
+void LeisureModeManager::CheckGameState() {
+    CheckGameStateSpendingShuffles();
+}

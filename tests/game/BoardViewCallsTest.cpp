@@ -1,0 +1,48 @@
+// The manager reaches its view only through IBoardView: any view that implements it is told
+// what the board on screen needs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameFixture.h"
+#include "board/Cell.h"
+#include "game/IBoardView.h"
+
+namespace game_test {
+namespace {
+
+/// Keeps the swaps it is told of and ignores the rest.
+class SwapRecordingView : public IBoardView {
+  public:
+    void Initialize(std::shared_ptr<Matrix>, GameManager&, GameStrategy) override {}
+    void SwapCard(const Cell& cell1, const Cell& cell2) override {
+        swaps.emplace_back(cell1, cell2);
+    }
+    void UpdateCountDownBar(float) override {}
+    void UpdateGuideText(const std::string&) override {}
+    void ShowLoseDialog() override {}
+
+    std::vector<std::pair<Cell, Cell>> swaps;
+};
+
+using BoardViewCallsTest = GameFixture;
+
+TEST_F(BoardViewCallsTest, AReshuffleTellsTheViewEverySwapSoItCanReplayTheNewBoard) {
+    Start(GameMode::Leisure, DifficultLevel::Normal);
+    SwapRecordingView recorder;
+    manager->mapUI = &recorder;
+    Matrix onScreen = *manager->matrix;
+
+    manager->ResetMap();
+
+    ASSERT_FALSE(recorder.swaps.empty());
+    for (const auto& [cell1, cell2] : recorder.swaps) {
+        std::swap(onScreen[cell1], onScreen[cell2]);
+    }
+    EXPECT_EQ(onScreen, *manager->matrix);
+}
+
+}  // namespace
+}  // namespace game_test

@@ -1,0 +1,209 @@
+// Saving the game in the preference store and restoring it on a new game screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "GameFixture.h"
+#include "board/CoreGame.h"
+#include "board/YCenterStrategy.h"
+#include "engine/log/Log.h"
+#include "settings/Settings.h"
+
+namespace game_test {
+namespace {
+
+using Vorp::EventType;
+
+std::vector<int32_t> RowMajor(const Matrix& matrix) {
+    std::vector<int32_t> values;
+    for (int r = 0; r < matrix.Rows(); ++r) {
+        for (int c = 0; c < matrix.Cols(); ++c) {
+            values.push_back(matrix(r, c));
+        }
+    }
+    return values;
+}
+
+using SavedGameTest = GameFixture;
+
+TEST_F(SavedGameTest, SavingWritesTheGameUnderTheCurrentSaveModeOnly) {
+    Settings::SetSaveMode(1);
+    store->SetInt("HAS_SAVE1", 1);
+    Start(GameMode::Time, DifficultLevel::Hard);
+    ASSERT_NO_FATAL_FAILURE(PlayPair());
+    manager->level = 12;
+    manager->score = 4300;
+    manager->remainTime = 59.9f;
+    manager->SetSearchNum(2);
+    manager->SetShuffeNum(7);
+    manager->SetTimeNum(1);
+
+    manager->SaveGame();
+    const std::pair<const char*, int> kExpected[] = {
+        {"GAME_MODE1", 1},    {"DIFFICULT_LEVER1", 1}, {"LEVEL1", 12},     {"SCORE1", 4300},
+        {"REMAIN_TIME1", 59}, {"SEARCH_NUM1", 2},      {"SHUFFE_NUM1", 7}, {"PAIR_NUM1", 63},
+        {"TIME_NUM1", 1},     {"HAS_SAVE1", 1},
+    };
+    for (const auto& [key, value] : kExpected) {
+        EXPECT_EQ(Stored(key), value) << key;
+    }
+    EXPECT_EQ(Settings::Matrix(), RowMajor(*manager->matrix));
+    EXPECT_EQ(Settings::Matrix().size(), 180u);
+    EXPECT_FALSE(store->HasKey("SCORE0"));
+    EXPECT_FALSE(store->HasKey("MATRIX0"));
+}
+
+TEST_F(SavedGameTest, TheStoredBoardIsTheRowMajorIntArrayText) {
+    Start(GameMode::Leisure, DifficultLevel::Normal);
+    manager->matrix = std::make_shared<Matrix>(1, 2);
+    (*manager->matrix)(0, 0) = 1;
+    (*manager->matrix)(0, 1) = -2;
+
+    manager->SaveGame();
+    EXPECT_EQ(store->GetString("MATRIX0"), "AQEAAAD+////");
+    EXPECT_EQ(manager->row, 1);
+    EXPECT_EQ(manager->col, 2);
+}
+
+class Restore : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Restore, ANewScreenContinuesTheSavedGameExactly) {
+    Settings::SetSaveMode(GetParam());
+    Start(GameMode::Time, DifficultLevel::Normal);
+    manager->level = 12;
+    manager->forlife(nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlayPair());
+    manager->score = 1200;
+    manager->remainTime = 59.9f;
+    manager->SetSearchNum(2);
+    manager->SetShuffeNum(7);
+    manager->SetTimeNum(1);
+    const Matrix saved = *manager->matrix;
+
+    Restart();  // the screen saves as it goes
+    counts.events.clear();
+    const int clipsBefore = PlayedCount("levelComplete");
+    engine::LogCapture log;
+    Start(GameMode::Time, DifficultLevel::Normal, true);
+
+    EXPECT_EQ(State(), GameState::EnterLevel);
+    EXPECT_EQ(manager->level, 12);
+    EXPECT_EQ(manager->score, 1200);
+    EXPECT_EQ(manager->remainTime, 59.0f);
+    EXPECT_EQ(manager->pairNum, 24);
+    EXPECT_EQ(*manager->matrix, saved);
+    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_NE(dynamic_cast<YCenterStrategy*>(manager->gameStrategy.get()), nullptr);
+    EXPECT_EQ(view->gameStrategy, GameStrategy::YCenter);
+    EXPECT_EQ(manager->currentPairCellIds, CoreGame::GetAvailablePair(saved));
+    // The mode's start values first, then the stored counts over them.
+    EXPECT_EQ(counts.events, (std::vector<CountEvent>{{EventType::SHUFFE_CHANGE, 10},
+                                                      {EventType::SEARCH_CHANGE, 5},
+                                                      {EventType::TIME_CHANGE, 3},
+                                                      {EventType::SEARCH_CHANGE, 2},
+                                                      {EventType::SHUFFE_CHANGE, 7},
+                                                      {EventType::TIME_CHANGE, 1}}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "StateMachineEnter_LoadSavedGame"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "length: 84"));
+    EXPECT_EQ(PlayedCount("levelComplete"), clipsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySaveMode, Restore, ::testing::Values(0, 1));
+
+TEST_F(SavedGameTest, ARestoredStuckBoardIsShownAsItWas) {
+    Start(GameMode::Challenge, DifficultLevel::Normal);
+    *manager->matrix = StuckNormalBoard();
+    Restart();
+    Start(GameMode::Challenge, DifficultLevel::Normal, true);
+
+    EXPECT_EQ(State(), GameState::EnterLevel);
+    EXPECT_EQ(*manager->matrix, StuckNormalBoard());
+    EXPECT_TRUE(manager->currentPairCellIds.Empty());
+}
+
+struct UnusableSave {
+    const char* name;
+    std::function<void(engine::PrefsStore&)> store;
+    const char* lengthLine;
+};
+
+TEST_F(SavedGameTest, AnUnusableSaveStartsANewGameInstead) {
+    const UnusableSave kCases[] = {
+        {"absent", [](engine::PrefsStore&) {}, "length: 0"},
+        {"damaged", [](engine::PrefsStore& prefs) { prefs.SetString("MATRIX0", "AQIDBAUG"); },
+         "length: 0"},
+        {"other size", [](engine::PrefsStore&) { Settings::SetMatrix(std::vector<int32_t>(180)); },
+         "length: 180"},
+        {"level 0",
+         [](engine::PrefsStore& prefs) {
+             prefs.SetInt("LEVEL0", 0);
+             Settings::SetMatrix(std::vector<int32_t>(84));
+         },
+         "length: 84"},
+    };
+    for (const UnusableSave& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        store->DeleteAll();
+        // The rest of a save that has run out of everything.
+        store->SetInt("LEVEL0", 7);
+        store->SetInt("SCORE0", 5000);
+        store->SetInt("SHUFFE_NUM0", 0);
+        store->SetInt("SEARCH_NUM0", 0);
+        test.store(*store);
+        engine::LogCapture log;
+
+        Start(GameMode::Time, DifficultLevel::Normal, true);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, test.lengthLine));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "starting a new game"));
+        EXPECT_FALSE(manager->isSavedGame);
+        EXPECT_EQ(State(), GameState::EnterLevel);
+        EXPECT_EQ(manager->level, 1);
+        EXPECT_EQ(manager->score, 0);
+        EXPECT_EQ(manager->ShuffeNum(), 10);
+        EXPECT_EQ(manager->SearchNum(), 5);
+        EXPECT_EQ(manager->remainTime, 135.0f);
+        EXPECT_EQ(Pictures(*manager->matrix).size(), 50u);
+    }
+}
+
+TEST_F(SavedGameTest, AScreenLeftBeforeItsFirstBoardLeavesTheStoredGameAlone) {
+    store->SetInt("SCORE0", 4300);
+    Settings::SetMatrix(std::vector<int32_t>{1, -2});
+    const std::string storedBoard = store->GetString("MATRIX0");
+    GameManager& early = CreateScreen(GameMode::Time);
+
+    early.SaveGame();
+    loop->NotifyPause(true);
+    engine::GameObject::Destroy(early.Object());
+    driver->RunFrames(1);
+    EXPECT_EQ(Stored("SCORE0"), 4300);
+    EXPECT_EQ(store->GetString("MATRIX0"), storedBoard);
+    EXPECT_FALSE(store->HasKey("LEVEL0"));
+    EXPECT_FALSE(store->HasKey("SHUFFE_NUM0"));
+}
+
+TEST_F(SavedGameTest, TheGameIsSavedOnPauseResumeQuitAndLeavingTheScreen) {
+    const std::pair<const char*, std::function<void()>> kTriggers[] = {
+        {"pause", [this] { loop->NotifyPause(true); }},
+        {"resume", [this] { loop->NotifyPause(false); }},
+        {"quit", [this] { loop->Quit(); }},
+        {"destroy",
+         [this] {
+             engine::GameObject::Destroy(manager->Object());
+             driver->RunFrames(1);
+         }},
+    };
+    int score = 1000;
+    for (const auto& [name, trigger] : kTriggers) {
+        SCOPED_TRACE(name);
+        Restart();
+        Start(GameMode::Time, DifficultLevel::Normal);
+        manager->score = ++score;
+        trigger();
+        EXPECT_EQ(Stored("SCORE0"), score);
+    }
+}
+
+}  // namespace
+}  // namespace game_test
