@@ -78,12 +78,12 @@ TEST(RunOptions, ReadsNumbersInPlainDecimalAndKeepsTheLastOfARepeatedOption) {
     EXPECT_EQ(parsed.line.Game().frames, 7u);
 }
 
-struct BadCase {
+struct BadRunOption {
     std::vector<std::string> arguments;
     const char* line;  ///< the whole of stderr
 };
 
-class RunBadOptions : public testing::TestWithParam<BadCase> {};
+class RunBadOptions : public testing::TestWithParam<BadRunOption> {};
 
 TEST_P(RunBadOptions, AreRefusedWithOneLineThatSaysWhatIsWrong) {
     const ParsedCommandLine parsed(GetParam().arguments);
@@ -92,7 +92,7 @@ TEST_P(RunBadOptions, AreRefusedWithOneLineThatSaysWhatIsWrong) {
     EXPECT_EQ(parsed.errors, GetParam().line);
 }
 
-const BadCase kBadCases[] = {
+const BadRunOption kBadRunOptions[] = {
     {{"--frames", "-1"},
      "pairline: --frames needs a whole number of at least 1, got \"-1\" (see pairline --help)\n"},
     {{"--frames", "0"},
@@ -118,7 +118,7 @@ const BadCase kBadCases[] = {
     {{"rules", "x"}, "pairline rules: unexpected argument \"x\" (see pairline rules --help)\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(RunOptions, RunBadOptions, testing::ValuesIn(kBadCases));
+INSTANTIATE_TEST_SUITE_P(RunOptions, RunBadOptions, testing::ValuesIn(kBadRunOptions));
 
 TEST(RunOptions, RefusesASceneOutsideTheCatalogueAndNamesEveryOneInIt) {
     const ParsedCommandLine parsed({"--headless", "--scene", "Nope"});

@@ -69,12 +69,12 @@ TEST(SimulateOptions, ReadsEachModeAndAFractionalThink) {
     }
 }
 
-struct BadCase {
+struct BadSimulateOption {
     Arguments options;
     const char* mentioned;  ///< what the one line must name
 };
 
-class SimulateBadOptions : public testing::TestWithParam<BadCase> {};
+class SimulateBadOptions : public testing::TestWithParam<BadSimulateOption> {};
 
 TEST_P(SimulateBadOptions, AreRefusedWithOneLineThatSaysWhatIsWrong) {
     const ParsedCommandLine parsed(Simulate(GetParam().options));
@@ -85,32 +85,33 @@ TEST_P(SimulateBadOptions, AreRefusedWithOneLineThatSaysWhatIsWrong) {
     EXPECT_EQ(parsed.errors.find('\n'), parsed.errors.size() - 1) << parsed.errors;
 }
 
-const BadCase kBadCases[] = {
-    BadCase{{"--fast"}, "unknown option \"--fast\""},
-    BadCase{{"--continue", "yes"}, "unexpected argument \"yes\""},
-    BadCase{{"--frames", "3"}, "unknown option \"--frames\""},
-    BadCase{{"--pairs"}, "--pairs needs a value"},
-    BadCase{{"--mode", "Leisure"},
-            "--mode needs leisure, time, challenge or survival, got \"Leisure\""},
-    BadCase{{"--difficulty", "easy"}, "--difficulty needs normal or hard, got \"easy\""},
-    BadCase{{"--bot", "best"}, "--bot needs first or random, got \"best\""},
-    BadCase{{"--pairs", "0"}, "--pairs needs a whole number of at least 1, got \"0\""},
-    BadCase{{"--pairs", "3x"}, "--pairs needs"},
-    BadCase{{"--levels", "-1"}, "--levels needs"},
-    BadCase{{"--levels", "99999999999"}, "--levels needs"},
-    BadCase{{"--think", "-0.1"}, "--think needs a finite number of seconds, at least 0"},
-    BadCase{{"--think", "nan"}, "--think needs"},
-    BadCase{{"--think", "inf"}, "--think needs"},
-    BadCase{{"--think", "1e999"}, "--think needs"},
-    BadCase{{"--think", ""}, "--think needs"},
-    BadCase{{"--seed", "-1"}, "--seed needs a whole number, got \"-1\""},
-    BadCase{{"--save-mode", "2"}, "--save-mode needs 0 or 1, got \"2\""},
-    BadCase{{"--data-dir", ""}, "--data-dir needs a folder, got \"\""},
-    BadCase{{"--mode", "time", "--pairs", "1", "--bot"}, "--bot needs a value"},
-    BadCase{{"rules"}, "unexpected argument \"rules\""},
+const BadSimulateOption kBadSimulateOptions[] = {
+    BadSimulateOption{{"--fast"}, "unknown option \"--fast\""},
+    BadSimulateOption{{"--continue", "yes"}, "unexpected argument \"yes\""},
+    BadSimulateOption{{"--frames", "3"}, "unknown option \"--frames\""},
+    BadSimulateOption{{"--pairs"}, "--pairs needs a value"},
+    BadSimulateOption{{"--mode", "Leisure"},
+                      "--mode needs leisure, time, challenge or survival, got \"Leisure\""},
+    BadSimulateOption{{"--difficulty", "easy"}, "--difficulty needs normal or hard, got \"easy\""},
+    BadSimulateOption{{"--bot", "best"}, "--bot needs first or random, got \"best\""},
+    BadSimulateOption{{"--pairs", "0"}, "--pairs needs a whole number of at least 1, got \"0\""},
+    BadSimulateOption{{"--pairs", "3x"}, "--pairs needs"},
+    BadSimulateOption{{"--levels", "-1"}, "--levels needs"},
+    BadSimulateOption{{"--levels", "99999999999"}, "--levels needs"},
+    BadSimulateOption{{"--think", "-0.1"}, "--think needs a finite number of seconds, at least 0"},
+    BadSimulateOption{{"--think", "nan"}, "--think needs"},
+    BadSimulateOption{{"--think", "inf"}, "--think needs"},
+    BadSimulateOption{{"--think", "1e999"}, "--think needs"},
+    BadSimulateOption{{"--think", ""}, "--think needs"},
+    BadSimulateOption{{"--seed", "-1"}, "--seed needs a whole number, got \"-1\""},
+    BadSimulateOption{{"--save-mode", "2"}, "--save-mode needs 0 or 1, got \"2\""},
+    BadSimulateOption{{"--data-dir", ""}, "--data-dir needs a folder, got \"\""},
+    BadSimulateOption{{"--mode", "time", "--pairs", "1", "--bot"}, "--bot needs a value"},
+    BadSimulateOption{{"rules"}, "unexpected argument \"rules\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(SimulateOptions, SimulateBadOptions, testing::ValuesIn(kBadCases));
+INSTANTIATE_TEST_SUITE_P(SimulateOptions, SimulateBadOptions,
+                         testing::ValuesIn(kBadSimulateOptions));
 
 TEST(SimulateOptions, PreparesAMissingDataFolderAndRefusesOneThatCannotBe) {
     const TempFolder folder;
