@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "GameIdentity.h"
 #include "board/Random.h"
 #include "engine/random/Random.h"
 #include "headless/HeadlessCommand.h"
@@ -170,13 +171,14 @@ int CommandLine::Run(int argc, char** argv) {
     }
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
-    switch (line.Chosen()) {
-        case Command::Rules:
-            return RunRules();
-        case Command::Simulate:
-            return RunSimulate(line.Simulation());
-        case Command::Game:
-            break;
+    if (line.Chosen() == Command::Rules) {
+        return RunRules();  // the rules read no asset
+    }
+    if (!GameIdentity::Install()) {
+        return 1;
+    }
+    if (line.Chosen() == Command::Simulate) {
+        return RunSimulate(line.Simulation());
     }
     const RunOptions& game = line.Game();
     return game.headless ? HeadlessCommand::Run(game) : WindowCommand::Run(game);

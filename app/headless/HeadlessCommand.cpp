@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "GameIdentity.h"
 #include "GameSession.h"
 #include "ads/AdNetwork.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
@@ -23,9 +22,6 @@ constexpr AdNetwork::Milliseconds kAdWait{2000};
 }  // namespace
 
 int HeadlessCommand::Run(const RunOptions& options) {
-    if (!GameIdentity::Install()) {
-        return 1;
-    }
     // Drawn in software on a plain surface: no display and no video driver are needed.
     const std::unique_ptr<engine::SoftwareCanvas> canvas =
         engine::SoftwareCanvas::Create(kWidth, kHeight, engine::Resources::AssetDir());

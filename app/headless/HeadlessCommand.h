@@ -6,7 +6,6 @@
 class HeadlessCommand {
   public:
     /// Runs the ticks (one by default) and writes the screenshot if asked; returns the exit
-    /// code: 0, 1 when there is no asset folder or drawing or writing the screenshot fails,
-    /// 2 for a bad input script.
+    /// code: 0, 1 when drawing or writing the screenshot fails, 2 for a bad input script.
     static int Run(const RunOptions& options);
 };

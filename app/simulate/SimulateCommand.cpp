@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "GameIdentity.h"
 #include "GameSession.h"
 #include "SimulationLog.h"
 #include "SimulationScene.h"
@@ -91,9 +90,6 @@ EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const
 }  // namespace
 
 int SimulateCommand::Run(const SimulateOptions& options, std::FILE* output) {
-    if (!GameIdentity::Install()) {
-        return 1;
-    }
     engine::PngSizeTextureStore textures;
     RunOptions sessionOptions;
     sessionOptions.seed = options.seed;

@@ -14,7 +14,6 @@ class SimulateCommand {
 
     /// Plays the game of `options` at a fixed step of 1/60 s, writing one line per event on
     /// `output`. Returns 0 once the game is lost or stopped; 1, with a message on stderr,
-    /// when there is no asset folder, no saved game to continue or the output cannot be
-    /// written.
+    /// when there is no saved game to continue or the output cannot be written.
     static int Run(const SimulateOptions& options, std::FILE* output);
 };

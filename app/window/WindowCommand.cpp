@@ -39,9 +39,6 @@ int Play(const RunOptions& options, engine::SdlWindow& window) {
 }  // namespace
 
 int WindowCommand::Run(const RunOptions& options) {
-    if (!GameIdentity::Install()) {
-        return 1;
-    }
     const std::unique_ptr<engine::SdlWindow> window =
         engine::SdlWindow::Open(GameIdentity::kTitle, engine::Application::VSyncCount());
     if (!window) {

@@ -6,6 +6,6 @@
 class WindowCommand {
   public:
     /// Opens the window and runs until the player closes it (or for the given frames);
-    /// 1 when there is no asset folder or no window can be made, 2 for a bad input script.
+    /// 1 when no window can be made, 2 for a bad input script.
     static int Run(const RunOptions& options);
 };
