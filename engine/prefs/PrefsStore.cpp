@@ -203,6 +203,19 @@ void PrefsStore::OnQuit() {
     Flush();
 }
 
+bool PrefsStore::KeepCopyAside(std::string_view problem) {
+    const std::filesystem::path aside = FreeAsidePath(file);
+    std::string error;
+    if (!AtomicFile::Write(files, aside, PrefsFormat::Encode(values), error)) {
+        Log::Error("PrefsStore::KeepCopyAside : " + std::string(problem) +
+                   "; cannot keep a copy (" + error + ")");
+        return false;
+    }
+    Log::Warning("PrefsStore::KeepCopyAside : " + std::string(problem) + "; a copy is kept in " +
+                 aside.string());
+    return true;
+}
+
 void PrefsStore::Load() {
     std::string text;
     std::string error;

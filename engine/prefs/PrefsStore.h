@@ -62,6 +62,11 @@ class PrefsStore {
     void OnPause();
     void OnQuit();
 
+    /// Writes every value as the file would hold it to a free "prefs.json.corrupt-<unix
+    /// time>" and logs problem with it, so that values the game is about to replace (a saved
+    /// game it cannot restore) stay at hand. False, after logging, when it cannot be written.
+    bool KeepCopyAside(std::string_view problem);
+
     /// The file the values are kept in.
     const std::filesystem::path& FilePath() const { return file; }
 

@@ -173,4 +173,22 @@ TEST_F(PrefsStoreLoad, DamagedFileThatCannotBeMovedIsReportedAndLeftAlone) {
     EXPECT_TRUE(folder.NamesStartingWith(kAsidePrefix).empty());
 }
 
+// A copy of what is about to be replaced stays readable, and the store itself is untouched.
+TEST_F(PrefsStoreLoad, KeepCopyAsideWritesEveryValueBesideTheFile) {
+    PrefsStore store(folder.Path());
+    store.SetInt("coins", 42);
+    store.SetString("name", "Ada");
+    LogCapture log;
+    ASSERT_TRUE(store.KeepCopyAside("the saved game is damaged"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the saved game is damaged; a copy is kept in"));
+    const std::vector<std::string> aside = folder.NamesStartingWith(kAsidePrefix);
+    ASSERT_EQ(aside.size(), 1u);
+    fs::create_directory(folder.Path() / "copy");
+    fs::copy_file(folder.Path() / aside.front(), folder.Path() / "copy" / "prefs.json");
+    const PrefsStore copy(folder.Path() / "copy");
+    EXPECT_EQ(copy.GetInt("coins"), 42);
+    EXPECT_EQ(copy.GetString("name"), "Ada");
+    EXPECT_EQ(store.GetInt("coins"), 42);
+}
+
 }  // namespace
