@@ -27,8 +27,18 @@ class PrefsFormat {
     /// The file's text for the values. Every value must be storable (see WhyNotStorable).
     static std::string Encode(const PrefsValues& values);
 
-    /// The values of a file's text; std::nullopt when the text is damaged (not JSON,
-    /// truncated, another shape, an int out of range...), with what is wrong in problem.
+    /// Told why each value the text holds is left out, e.g. "\"coins\" in \"ints\" is not
+    /// a 32-bit integer".
+    using DroppedValue = std::function<void(const std::string& why)>;
+
+    /// The values of a file's text; std::nullopt when the text is damaged as a whole (not
+    /// JSON, truncated, a number JSON cannot hold, not an object, a section that is not an
+    /// object), with what is wrong in problem. A value its section cannot hold (an int out of
+    /// range, a string among ints, a key already read), or an unknown section, is left out
+    /// and told to onDropped; the rest is kept. Never throws.
+    static std::optional<PrefsValues> Decode(std::string_view text, std::string& problem,
+                                             const DroppedValue& onDropped);
+    /// The same, for a caller that needs no account of what was left out.
     static std::optional<PrefsValues> Decode(std::string_view text, std::string& problem);
 
     /// Why the pair could not be written and read back unchanged (a key or string that is
