@@ -127,18 +127,9 @@ class TextReader {
 
     std::string ItemNote() const { return "\"" + itemKey + "\" in \"" + sectionName + "\""; }
 
-    // Depth 0 holds the document, 1 the sections, 2 the values.
     bool Open(bool object) {
-        if (!skipping) {
-            if (depth == 0 && !object) {
-                return Damaged("not a JSON object");
-            }
-            if (depth == 1 && !EnterSection(object)) {
-                return false;
-            }
-            if (depth == 2) {
-                Drop(ItemNote() + " is not " + std::string(section->holds), true);
-            }
+        if (!skipping && !BeginValue(nullptr, object)) {
+            return false;
         }
         ++depth;
         return true;
@@ -152,32 +143,35 @@ class TextReader {
         return true;
     }
 
-    bool EnterSection(bool object) {
+    bool OnScalar(const Scalar& item) { return skipping || BeginValue(&item, false); }
+
+    // A value begins: the scalar item, or a container (an object or not) when item is null.
+    // Depth 0 holds the document, 1 the sections, 2 the values; a container in a value is
+    // skipped, so nothing deeper is looked at.
+    bool BeginValue(const Scalar* item, bool object) {
+        switch (depth) {
+            case 0:
+                return object || Damaged("not a JSON object");
+            case 1:
+                return BeginSection(item == nullptr, object);
+            default:
+                return ReadItem(item);
+        }
+    }
+
+    bool BeginSection(bool container, bool object) {
         section = FindSection(sectionName);
         if (section == nullptr) {
-            Drop("unknown section \"" + sectionName + "\"", true);
+            Drop("unknown section \"" + sectionName + "\"", container);
             return true;
         }
         return object || Damaged("section \"" + sectionName + "\" is not an object");
     }
 
-    bool OnScalar(Scalar item) {
-        if (skipping) {
-            return true;
-        }
-        if (depth == 0) {
-            return Damaged("not a JSON object");
-        }
-        if (depth == 1) {
-            if (FindSection(sectionName) != nullptr) {
-                return Damaged("section \"" + sectionName + "\" is not an object");
-            }
-            Drop("unknown section \"" + sectionName + "\"", false);
-            return true;
-        }
-        std::optional<PrefsValue> value = section->read(item);
+    bool ReadItem(const Scalar* item) {
+        std::optional<PrefsValue> value = item ? section->read(*item) : std::nullopt;
         if (!value) {
-            Drop(ItemNote() + " is not " + std::string(section->holds), false);
+            Drop(ItemNote() + " is not " + std::string(section->holds), item == nullptr);
         } else if (!values.emplace(itemKey, std::move(*value)).second) {
             Drop(ItemNote() + " repeats a key read before", false);
         }

@@ -235,7 +235,7 @@ bool PrefsStore::KeepCopyAside(std::string_view problem) {
 }
 
 void PrefsStore::Load() {
-    SmallFile read = SmallFile::Read(files, file, kMaxFileBytes);
+    const SmallFile read = SmallFile::Read(files, file, kMaxFileBytes);
     switch (read.status) {
         case SmallFile::Status::Missing:
             return;
