@@ -60,15 +60,15 @@ std::optional<PrefsValue> ReadString(const Scalar& item) {
 
 struct Section {
     std::string_view name;
-    std::string_view holds;  // for the notes on dropped values
+    std::string_view wrongType;  // the problem of a value it cannot hold
     std::optional<PrefsValue> (*read)(const Scalar&);
 };
 
 // In the order of PrefsValue's alternatives, so that a value's index is its section's.
 constexpr std::array<Section, std::variant_size_v<PrefsValue>> kSections = {{
-    {"ints", "a 32-bit integer", ReadInt},
-    {"floats", "a finite float", ReadFloat},
-    {"strings", "a string", ReadString},
+    {"ints", "is not a 32-bit integer", ReadInt},
+    {"floats", "is not a finite float", ReadFloat},
+    {"strings", "is not a string", ReadString},
 }};
 
 const Section* FindSection(std::string_view name) {
@@ -86,7 +86,7 @@ const Section* FindSection(std::string_view name) {
 class TextReader {
   public:
     TextReader(PrefsValues& values, std::string& problem,
-               const PrefsFormat::DroppedValue& onDropped)
+               const PrefsFormat::DroppedValueSink& onDropped)
         : values(values), problem(problem), onDropped(onDropped) {}
 
     // The reader's event interface; false stops the reading.
@@ -117,15 +117,14 @@ class TextReader {
         return false;
     }
 
-    // Drops the value that starts here (a container is skipped to its end).
-    void Drop(std::string why, bool container) {
-        onDropped(why);
+    // Drops the value that starts here (a container is skipped to its end). Nothing is
+    // built for the note: a file of bad values only must cost no more than a good one.
+    void Drop(std::string_view key, std::string_view problem, bool container) {
+        onDropped({key, sectionName, problem});
         if (container) {
             skipping = depth;
         }
     }
-
-    std::string ItemNote() const { return "\"" + itemKey + "\" in \"" + sectionName + "\""; }
 
     bool Open(bool object) {
         if (!skipping && !BeginValue(nullptr, object)) {
@@ -162,7 +161,7 @@ class TextReader {
     bool BeginSection(bool container, bool object) {
         section = FindSection(sectionName);
         if (section == nullptr) {
-            Drop("unknown section \"" + sectionName + "\"", container);
+            Drop({}, "is unknown", container);
             return true;
         }
         return object || Damaged("section \"" + sectionName + "\" is not an object");
@@ -171,16 +170,16 @@ class TextReader {
     bool ReadItem(const Scalar* item) {
         std::optional<PrefsValue> value = item ? section->read(*item) : std::nullopt;
         if (!value) {
-            Drop(ItemNote() + " is not " + std::string(section->holds), item == nullptr);
+            Drop(itemKey, section->wrongType, item == nullptr);
         } else if (!values.emplace(itemKey, std::move(*value)).second) {
-            Drop(ItemNote() + " repeats a key read before", false);
+            Drop(itemKey, "repeats a key read before", false);
         }
         return true;
     }
 
     PrefsValues& values;
     std::string& problem;
-    const PrefsFormat::DroppedValue& onDropped;
+    const PrefsFormat::DroppedValueSink& onDropped;
     std::size_t depth = 0;
     std::optional<std::size_t> skipping;  // the depth at which the skipped value ends
     std::string sectionName;
@@ -200,6 +199,13 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
+std::string PrefsFormat::DroppedValue::Describe() const {
+    const std::string where =
+        key.empty() ? "section \"" + std::string(section) + "\""
+                    : "\"" + std::string(key) + "\" in \"" + std::string(section) + "\"";
+    return where + " " + std::string(problem);
+}
+
 std::string PrefsFormat::Encode(const PrefsValues& values) {
     Json document = Json::object();
     for (const Section& section : kSections) {
@@ -213,7 +219,7 @@ std::string PrefsFormat::Encode(const PrefsValues& values) {
 }
 
 std::optional<PrefsValues> PrefsFormat::Decode(std::string_view text, std::string& problem,
-                                               const DroppedValue& onDropped) {
+                                               const DroppedValueSink& onDropped) {
     PrefsValues values;
     TextReader reader(values, problem, onDropped);
     try {
@@ -229,7 +235,7 @@ std::optional<PrefsValues> PrefsFormat::Decode(std::string_view text, std::strin
 }
 
 std::optional<PrefsValues> PrefsFormat::Decode(std::string_view text, std::string& problem) {
-    return Decode(text, problem, [](const std::string&) {});
+    return Decode(text, problem, [](const DroppedValue&) {});
 }
 
 std::string_view PrefsFormat::WhyNotStorable(std::string_view key, const PrefsValue& value) {

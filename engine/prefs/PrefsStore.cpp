@@ -23,9 +23,9 @@ struct DroppedNotes {
     std::vector<std::string> first;
     std::size_t count = 0;
 
-    void Add(const std::string& why) {
+    void Add(const PrefsFormat::DroppedValue& dropped) {
         if (count++ < kLogged) {
-            first.push_back(why);
+            first.push_back(dropped.Describe());
         }
     }
 };
@@ -252,7 +252,8 @@ void PrefsStore::Load() {
     std::string problem;
     DroppedNotes dropped;
     std::optional<PrefsValues> loaded = PrefsFormat::Decode(
-        read.text, problem, [&dropped](const std::string& why) { dropped.Add(why); });
+        read.text, problem,
+        [&dropped](const PrefsFormat::DroppedValue& value) { dropped.Add(value); });
     if (!loaded) {
         MoveAside("is damaged (" + problem + ")");
         return;
