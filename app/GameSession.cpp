@@ -1,33 +1,37 @@
 #include "GameSession.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 #include "DataFolder.h"
 #include "ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
+#include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
 #include "scenes/SceneCatalog.h"
 #include "themes/ThemeResource.h"
 
 namespace {
 
+// A script is a few lines per tap; a bound keeps /dev/zero from taking the memory.
+constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
 /// The script of the options (empty without one), or nothing after saying what is wrong.
 std::optional<engine::InputScript> LoadScript(const std::string& file) {
     if (file.empty()) {
         return engine::InputScript();
     }
-    std::ifstream stream(file);
-    std::ostringstream text;
-    if (!stream || !(text << stream.rdbuf())) {
-        std::fprintf(stderr, "pairline: cannot read the script %s\n", file.c_str());
+    const engine::SmallFile read =
+        engine::SmallFile::Read(engine::FileSystem::Native(), file, kMaxScriptBytes);
+    if (read.status != engine::SmallFile::Status::Read) {
+        std::fprintf(stderr, "pairline: cannot read the script %s (%s)\n", file.c_str(),
+                     read.reason.c_str());
         return std::nullopt;
     }
-    engine::InputScript::ParseResult parsed = engine::InputScript::Parse(text.str());
+    engine::InputScript::ParseResult parsed = engine::InputScript::Parse(read.text);
     if (const auto* error = std::get_if<engine::InputScriptError>(&parsed)) {
         std::fprintf(stderr, "pairline: %s: %s\n", file.c_str(), error->Describe().c_str());
         return std::nullopt;

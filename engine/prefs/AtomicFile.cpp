@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 
-// "cannot <action> <path> (<errno text>)", the form every failure is reported in.
-std::string Failure(std::string_view action, const std::filesystem::path& path) {
-    return "cannot " + std::string(action) + " " + path.string() + " (" + std::strerror(errno) +
-           ")";
+// "cannot <action> <what> (<errno text>)", the form every failure is reported in, naming
+// the file that failed.
+std::string Failure(std::string_view action, const std::string& what) {
+    return "cannot " + std::string(action) + " " + what + " (" + std::strerror(errno) + ")";
 }
 
 bool WriteAll(FileSystem& files, int fd, std::string_view contents) {
@@ -30,24 +30,24 @@ bool WriteAll(FileSystem& files, int fd, std::string_view contents) {
 }
 
 // Writes and syncs the temporary file; the caller removes it when this fails.
-bool WriteTemp(FileSystem& files, const std::filesystem::path& temp,
-               const std::filesystem::path& target, std::string_view contents, std::string& error) {
+bool WriteTemp(FileSystem& files, const std::filesystem::path& temp, std::string_view contents,
+               std::string& error) {
     const int fd = files.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = Failure("write", target);
+        error = Failure("write", temp.string());
         return false;
     }
     bool ok = true;
     if (!WriteAll(files, fd, contents)) {
-        error = Failure("write", target);
+        error = Failure("write", temp.string());
         ok = false;
     } else if (files.Sync(fd) != 0) {
-        error = Failure("sync", target);
+        error = Failure("sync", temp.string());
         ok = false;
     }
     // close() can be the first to report a failed write-back on some file systems.
     if (files.Close(fd) != 0 && ok) {
-        error = Failure("write", target);
+        error = Failure("write", temp.string());
         ok = false;
     }
     return ok;
@@ -57,14 +57,14 @@ bool WriteTemp(FileSystem& files, const std::filesystem::path& temp,
 bool SyncFolder(FileSystem& files, const std::filesystem::path& folder, std::string& error) {
     const int fd = files.Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
-        error = Failure("sync folder", folder);
+        error = Failure("sync folder", folder.string());
         return false;
     }
     // Some file systems cannot sync a folder (EINVAL); their renames are as durable as
     // they get.
     const bool ok = files.Sync(fd) == 0 || errno == EINVAL;
     if (!ok) {
-        error = Failure("sync folder", folder);
+        error = Failure("sync folder", folder.string());
     }
     files.Close(fd);
     return ok;
@@ -81,12 +81,12 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& targe
 bool AtomicFile::Write(FileSystem& files, const std::filesystem::path& target,
                        std::string_view contents, std::string& error) {
     const std::filesystem::path temp = TempPathFor(target);
-    if (!WriteTemp(files, temp, target, contents, error)) {
+    if (!WriteTemp(files, temp, contents, error)) {
         files.Unlink(temp);
         return false;
     }
     if (files.Rename(temp, target) != 0) {
-        error = Failure("replace", target);
+        error = Failure("rename", temp.string() + " to " + target.string());
         files.Unlink(temp);
         return false;
     }

@@ -19,8 +19,9 @@ class AtomicFile {
     static std::filesystem::path TempPathFor(const std::filesystem::path& target);
 
     /// Makes contents the file's contents, durably, through `files`, and returns true. On
-    /// failure, returns false with the reason in error (e.g. "cannot write /a/prefs.json
-    /// (Permission denied)"), and the temporary file is gone; a failure before the rename
+    /// failure, returns false with the reason in error, naming the file that failed (e.g.
+    /// "cannot write /a/prefs.json.tmp (Permission denied)", "cannot rename /a/prefs.json.tmp
+    /// to /a/prefs.json (...)"), and the temporary file is gone; a failure before the rename
     /// leaves the old file as it was, one in the folder's sync after it the new contents.
     static bool Write(FileSystem& files, const std::filesystem::path& target,
                       std::string_view contents, std::string& error);

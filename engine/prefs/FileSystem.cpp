@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -13,6 +14,7 @@ class PosixFileSystem final : public FileSystem {
     int Open(const std::filesystem::path& path, int flags, mode_t mode) override {
         return ::open(path.c_str(), flags, mode);
     }
+    int Stat(int fd, struct stat& info) override { return ::fstat(fd, &info); }
     ssize_t Read(int fd, void* buffer, std::size_t size) override {
         return ::read(fd, buffer, size);
     }

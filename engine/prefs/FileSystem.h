@@ -1,6 +1,7 @@
 // The file operations the preferences store reads and writes with, behind a seam for tests.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 namespace engine {
 
 /// Each operation behaves as its POSIX namesake: it returns -1 on failure with the reason in
-/// errno. The store does every open, read, write, sync and rename through one of these, so
+/// errno. The store does every open, stat, read, write, sync and rename through one of these, so
 /// that a test can fail any step the way a full disk or a permission would, whoever runs it.
 class FileSystem {
   public:
@@ -19,6 +20,8 @@ class FileSystem {
     virtual ~FileSystem() = default;
 
     virtual int Open(const std::filesystem::path& path, int flags, mode_t mode) = 0;
+    /// fstat(2): what the open file is, whatever name it was opened by.
+    virtual int Stat(int fd, struct stat& info) = 0;
     virtual ssize_t Read(int fd, void* buffer, std::size_t size) = 0;
     virtual ssize_t Write(int fd, const void* bytes, std::size_t size) = 0;
     virtual int Sync(int fd) = 0;

@@ -27,8 +27,28 @@ class PrefsFormat {
     /// The file's text for the values. Every value must be storable (see WhyNotStorable).
     static std::string Encode(const PrefsValues& values);
 
-    /// The values of a file's text; std::nullopt when the text is damaged (not JSON,
-    /// truncated, another shape, an int out of range...), with what is wrong in problem.
+    /// A value the text holds but Decode leaves out, as views into the decoder's own text:
+    /// valid only during the call that is told of it.
+    struct DroppedValue {
+        std::string_view key;      ///< empty for a whole section
+        std::string_view section;  ///< the section's name
+        std::string_view problem;  ///< e.g. "is not a 32-bit integer"
+
+        /// E.g. "\"coins\" in \"ints\" is not a 32-bit integer", "section \"bools\" is
+        /// unknown".
+        std::string Describe() const;
+    };
+    /// Told of each value left out, as it is met.
+    using DroppedValueSink = std::function<void(const DroppedValue&)>;
+
+    /// The values of a file's text; std::nullopt when the text is damaged as a whole (not
+    /// JSON, truncated, a number JSON cannot hold, not an object, a section that is not an
+    /// object), with what is wrong in problem. A value its section cannot hold (an int out of
+    /// range, a string among ints, a key already read), or an unknown section, is left out
+    /// and told to onDropped; the rest is kept. Never throws.
+    static std::optional<PrefsValues> Decode(std::string_view text, std::string& problem,
+                                             const DroppedValueSink& onDropped);
+    /// The same, for a caller that needs no account of what was left out.
     static std::optional<PrefsValues> Decode(std::string_view text, std::string& problem);
 
     /// Why the pair could not be written and read back unchanged (a key or string that is

@@ -6,44 +6,29 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
-
-#include <fcntl.h>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SmallFile.h"
 
 namespace engine {
 
 namespace {
 
-enum class ReadResult { Read, Missing, Failed };
+// The first notes on values a load dropped, and how many there were: a file of a million
+// bad values must flood neither the log nor memory.
+struct DroppedNotes {
+    static constexpr std::size_t kLogged = 10;
+    std::vector<std::string> first;
+    std::size_t count = 0;
 
-// Reads the whole file; on failure, error holds the OS's reason.
-ReadResult ReadFile(FileSystem& files, const std::filesystem::path& path, std::string& text,
-                    std::string& error) {
-    const int fd = files.Open(path, O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        const int code = errno;
-        error = std::strerror(code);
-        return code == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    void Add(const PrefsFormat::DroppedValue& dropped) {
+        if (count++ < kLogged) {
+            first.push_back(dropped.Describe());
+        }
     }
-    char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t count = files.Read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            text.append(buffer, static_cast<size_t>(count));
-            continue;
-        }
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            error = std::strerror(errno);
-        }
-        files.Close(fd);
-        return count < 0 ? ReadResult::Failed : ReadResult::Read;
-    }
-}
+};
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code error;
@@ -63,6 +48,38 @@ std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
         aside += std::to_string(copy);
     }
     return aside;
+}
+
+// Writes contents to a free aside path and returns it; nothing, with the reason in error,
+// when it cannot be written.
+std::optional<std::filesystem::path> WriteAside(FileSystem& files,
+                                                const std::filesystem::path& file,
+                                                std::string_view contents, std::string& error) {
+    std::filesystem::path aside = FreeAsidePath(file);
+    if (!AtomicFile::Write(files, aside, contents, error)) {
+        return std::nullopt;
+    }
+    return aside;
+}
+
+// The file stays in place until the next write replaces it; the copy keeps what was
+// dropped, byte for byte, for whoever wants to mend it by hand.
+void KeepDroppedAside(FileSystem& files, const std::filesystem::path& file, std::string_view text,
+                      const DroppedNotes& dropped) {
+    const std::string what = "PrefsStore::Load : " + file.string();
+    for (const std::string& why : dropped.first) {
+        Log::Warning(what + ": " + why + "; dropped");
+    }
+    if (dropped.count > dropped.first.size()) {
+        Log::Warning(what + ": " + std::to_string(dropped.count - dropped.first.size()) +
+                     " more values dropped");
+    }
+    std::string error;
+    if (const std::optional<std::filesystem::path> aside = WriteAside(files, file, text, error)) {
+        Log::Warning(what + " as it was is kept in " + aside->string());
+    } else {
+        Log::Error(what + ": cannot keep a copy as it was (" + error + ")");
+    }
 }
 
 // Floats bit for bit: 0.0 and -0.0 compare equal but are different settings.
@@ -204,35 +221,46 @@ void PrefsStore::OnQuit() {
 }
 
 bool PrefsStore::KeepCopyAside(std::string_view problem) {
-    const std::filesystem::path aside = FreeAsidePath(file);
     std::string error;
-    if (!AtomicFile::Write(files, aside, PrefsFormat::Encode(values), error)) {
+    const std::optional<std::filesystem::path> aside =
+        WriteAside(files, file, PrefsFormat::Encode(values), error);
+    if (!aside) {
         Log::Error("PrefsStore::KeepCopyAside : " + std::string(problem) +
                    "; cannot keep a copy (" + error + ")");
         return false;
     }
     Log::Warning("PrefsStore::KeepCopyAside : " + std::string(problem) + "; a copy is kept in " +
-                 aside.string());
+                 aside->string());
     return true;
 }
 
 void PrefsStore::Load() {
-    std::string text;
-    std::string error;
-    switch (ReadFile(files, file, text, error)) {
-        case ReadResult::Missing:
+    const SmallFile read = SmallFile::Read(files, file, kMaxFileBytes);
+    switch (read.status) {
+        case SmallFile::Status::Missing:
             return;
-        case ReadResult::Failed:
-            MoveAside("cannot be read (" + error + ")");
+        case SmallFile::Status::TooLarge:
+            MoveAside("is " + read.reason);
             return;
-        case ReadResult::Read:
+        case SmallFile::Status::NotRegular:
+        case SmallFile::Status::Failed:
+            MoveAside("cannot be read (" + read.reason + ")");
+            return;
+        case SmallFile::Status::Read:
             break;
     }
     std::string problem;
-    if (std::optional<PrefsValues> loaded = PrefsFormat::Decode(text, problem)) {
-        values = std::move(*loaded);
-    } else {
+    DroppedNotes dropped;
+    std::optional<PrefsValues> loaded = PrefsFormat::Decode(
+        read.text, problem,
+        [&dropped](const PrefsFormat::DroppedValue& value) { dropped.Add(value); });
+    if (!loaded) {
         MoveAside("is damaged (" + problem + ")");
+        return;
+    }
+    values = std::move(*loaded);
+    if (dropped.count > 0) {
+        KeepDroppedAside(files, file, read.text, dropped);
     }
 }
 

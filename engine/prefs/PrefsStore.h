@@ -1,6 +1,7 @@
 // The player's preferences: typed values by key, kept in a JSON file that survives crashes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,13 +18,19 @@ namespace engine {
 ///
 /// Changes are written on Flush(), OnPause(), OnQuit(), on destruction, and by Tick() once a
 /// change is kAutoFlushDelay old. Every write replaces the file atomically (AtomicFile).
-/// Nothing here throws: a file that cannot be read or understood is moved aside to
-/// "prefs.json.corrupt-<unix time>" and the store starts empty; a write that fails is logged
+/// Nothing here throws. A file that cannot be read (not a regular file, larger than
+/// kMaxFileBytes) or understood is moved aside to "prefs.json.corrupt-<unix time>" and the
+/// store starts empty. A file with values it cannot hold (an int out of range, a value of
+/// another type) loses those only, each with a warning; a copy of it as it was is kept aside
+/// the same way and the file itself stays until the next write. A write that fails is logged
 /// and retried later, the values staying in memory. Not thread-safe.
 class PrefsStore {
   public:
     /// How long a change waits for Tick() to write it: changes made together share a write.
     static constexpr double kAutoFlushDelay = 0.5;
+    /// The largest file the store reads; a larger one is damaged. Values of a game need a
+    /// few kilobytes, and a bound keeps a runaway file from taking the memory with it.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     /// Loads folder/prefs.json, creating the folder if missing. When the folder cannot be
     /// created, logs an error and keeps the values in memory only (flushes fail and log).

@@ -31,8 +31,17 @@ int FaultyFileSystem::Open(const std::filesystem::path& path, int flags, mode_t 
     return fd;
 }
 
+int FaultyFileSystem::Stat(int fd, struct stat& info) {
+    return FailsOnFile(Operation::Stat, fd) ? -1 : real.Stat(fd, info);
+}
+
 ssize_t FaultyFileSystem::Read(int fd, void* buffer, std::size_t size) {
-    return FailsOnFile(Operation::Read, fd) ? -1 : real.Read(fd, buffer, size);
+    if (FailsOnFile(Operation::Read, fd)) {
+        return -1;
+    }
+    const ssize_t count = real.Read(fd, buffer, size);
+    bytesRead += count > 0 ? static_cast<std::size_t>(count) : 0;
+    return count;
 }
 
 ssize_t FaultyFileSystem::Write(int fd, const void* bytes, std::size_t size) {

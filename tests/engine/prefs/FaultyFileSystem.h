@@ -1,6 +1,7 @@
 // The real files, except that the operations a test names fail as a disk or permission would.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,14 +11,18 @@
 
 class FaultyFileSystem final : public engine::FileSystem {
   public:
-    enum class Operation { Open, Read, Write, Sync, Close, Rename };
+    enum class Operation { Open, Stat, Read, Write, Sync, Close, Rename };
 
     /// From now on, `operation` on `path` fails with the errno value `error` and does
-    /// nothing. Read, Write, Sync and Close go by the path their file was opened with,
+    /// nothing. Stat, Read, Write, Sync and Close go by the path their file was opened with,
     /// Rename by the path it moves away.
     void Fail(Operation operation, std::filesystem::path path, int error);
 
+    /// The bytes every Read so far has returned.
+    std::size_t BytesRead() const { return bytesRead; }
+
     int Open(const std::filesystem::path& path, int flags, mode_t mode) override;
+    int Stat(int fd, struct stat& info) override;
     ssize_t Read(int fd, void* buffer, std::size_t size) override;
     ssize_t Write(int fd, const void* bytes, std::size_t size) override;
     int Sync(int fd) override;
@@ -33,4 +38,5 @@ class FaultyFileSystem final : public engine::FileSystem {
     engine::FileSystem& real = engine::FileSystem::Native();
     std::map<std::pair<Operation, std::filesystem::path>, int> faults;
     std::map<int, std::filesystem::path> openFiles;  // by descriptor
+    std::size_t bytesRead = 0;
 };

@@ -105,8 +105,9 @@ struct Unwritable {
     const char* osError;
 };
 
-// Root writes through permissions, so the first two cases are real folders that refuse root
-// too: a path that is a regular file, and /proc, which exists but takes no new files. A
+// Root writes through permissions, so the first three cases are real folders that refuse root
+// too: a path that is a regular file, /proc, which exists but takes no new files, and a
+// folder where the temporary file would go. A
 // folder without write permission refuses the temporary file to anyone else, and does so
 // here through the file layer, so that the case runs as root as well.
 const Unwritable kUnwritable[] = {
@@ -118,6 +119,12 @@ const Unwritable kUnwritable[] = {
      "Not a directory"},
     {"Proc", [](const TempFolder&, FaultyFileSystem&) { return fs::path("/proc"); },
      "No such file or directory"},
+    {"TempIsAFolder",
+     [](const TempFolder& scratch, FaultyFileSystem&) {
+         fs::create_directory(engine::AtomicFile::TempPathFor(scratch.Path() / "prefs.json"));
+         return scratch.Path();
+     },
+     "Is a directory"},
     {"ReadOnlyFolder",
      [](const TempFolder& scratch, FaultyFileSystem& files) {
          const fs::path temp = engine::AtomicFile::TempPathFor(scratch.Path() / "prefs.json");
@@ -144,8 +151,9 @@ TEST_P(PrefsStoreUnwritableFolder, FlushFailsWithAnErrorAndTheGameGoesOn) {
     store.SetInt("coins", 5);
 
     EXPECT_FALSE(store.Flush());
-    const std::string file = (folder / "prefs.json").string();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefsStore::Flush : cannot write " + file + " (" +
+    // The temporary file is what failed, and what the player must look for.
+    const std::string temp = engine::AtomicFile::TempPathFor(folder / "prefs.json").string();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefsStore::Flush : cannot write " + temp + " (" +
                                                   GetParam().osError + ")"));
     EXPECT_EQ(FlushErrors(log), 1);
     EXPECT_EQ(store.GetInt("coins"), 5);
