@@ -22,6 +22,7 @@
 #include "events/EventDispatcher.h"
 #include "game/DifficultLevelNames.h"
 #include "game/IBoardView.h"
+#include "game/ModeStartValues.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -121,10 +122,9 @@ void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
     RequestState(isSavedGame ? GameState::LoadSavedGame : GameState::StartGame);
 }
 
-void GameManager::InitializeMode(const GeneralOptions& options, GameScene* scene,
-                                 const StartValues& normal, const StartValues& hard) {
+void GameManager::InitializeMode(const GeneralOptions& options, GameScene* scene, GameMode mode) {
     difficultLevel = options.Get<DifficultLevel>("difficultLevel");
-    const StartValues& start = difficultLevel == DifficultLevel::Hard ? hard : normal;
+    const ModeStartValues start = ModeStartValues::Of(mode, difficultLevel);
     SetShuffeNum(start.shuffeNum);
     SetSearchNum(start.searchNum);
     SetTimeNum(start.timeNum);

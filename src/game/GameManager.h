@@ -112,18 +112,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     std::function<void()> onMapReset;
 
   protected:
-    /// A mode's counts and time budget at the start of a game, for one difficulty.
-    struct StartValues {
-        int shuffeNum;
-        int searchNum;
-        int timeNum;
-        float matchTime;
-    };
-
-    /// A mode's Initialize: publishes the start values of the difficulty in the options,
-    /// sets matchTime, then runs the shared Initialize.
-    void InitializeMode(const GeneralOptions& options, GameScene* gameScene,
-                        const StartValues& normal, const StartValues& hard);
+    /// A mode's Initialize: publishes the start values of `mode` on the difficulty in the
+    /// options, sets matchTime, then runs the shared Initialize.
+    void InitializeMode(const GeneralOptions& options, GameScene* gameScene, GameMode mode);
     /// NewGame without touching the clock: a new board with a joinable pair, the level's
     /// strategy, and the view told.
     void BuildBoard();

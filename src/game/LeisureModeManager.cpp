@@ -4,9 +4,7 @@
 #include "game/IBoardView.h"
 
 void LeisureModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
-    InitializeMode(options, gameScene,
-                   {.shuffeNum = 5, .searchNum = 10, .timeNum = 0, .matchTime = 0},
-                   {.shuffeNum = 10, .searchNum = 15, .timeNum = 0, .matchTime = 0});
+    InitializeMode(options, gameScene, GameMode::Leisure);
 }
 
 void LeisureModeManager::NewGame() {
