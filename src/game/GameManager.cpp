@@ -23,6 +23,7 @@
 #include "game/DifficultLevelNames.h"
 #include "game/IBoardView.h"
 #include "game/ModeStartValues.h"
+#include "game/SaturatingAdd.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -282,7 +283,7 @@ void GameManager::StateMachineExit_StartGame(GameState /*state*/,
 
 void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
                                                     const GeneralOptions* /*options*/) {
-    level += 1;
+    level = SaturatingAdd(level, 1);
     PlayOnce(&SoundBase::levelComplete);
     NewGame();
     RequestState(GameState::EnterLevel);
