@@ -163,10 +163,12 @@ bool GameManager::LookForNextPair() {
     if (GameIsLost()) {
         return false;
     }
+    // A cleared board is not saved: the next level's board is, as soon as it exists.
     if (pairNum <= 0) {
         RequestState(GameState::EndLevel);
         return false;
     }
+    SaveGame();
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     return true;
 }
@@ -286,6 +288,8 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
     level = SaturatingAdd(level, 1);
     PlayOnce(&SoundBase::levelComplete);
     NewGame();
+    // At once, so that no older board (of a lost game) is ever stored beside this game.
+    SaveGame();
     RequestState(GameState::EnterLevel);
 }
 

@@ -68,6 +68,8 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// State ResetMap, 2 s of game time, ResetMap(), state EnterLevel.
     engine::Routine ResetMapWithNotice();
     /// Writes the game under the current save mode; nothing before the first board exists.
+    /// Runs on every new level and after every pair besides the application's pause, resume
+    /// and quit and the manager's destruction, so that a crash loses at most one pair.
     void SaveGame();
     /// Rebuilds the current level (a control of the screen); obj is not used.
     void forlife(const void* obj);
@@ -118,9 +120,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// NewGame without touching the clock: a new board with a joinable pair, the level's
     /// strategy, and the view told.
     void BuildBoard();
-    /// The start of every mode's CheckGameState: false when the game is lost or the level
-    /// is cleared (EndLevel requested); otherwise currentPairCellIds is the board's next
-    /// pair, empty when it is stuck.
+    /// The start of every mode's CheckGameState, once the pair is scored: false when the
+    /// game is lost or the level is cleared (EndLevel requested); otherwise the game is saved
+    /// and currentPairCellIds is the board's next pair, empty when it is stuck.
     bool LookForNextPair();
     /// The end of a pair where a stuck board costs a shuffle: cleared level, reshuffle
     /// after a pause while shuffles last, otherwise the game is lost.

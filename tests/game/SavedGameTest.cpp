@@ -1,11 +1,16 @@
 // Saving the game in the preference store and restoring it on a new game screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "GameFixture.h"
+#include "TempFolder.h"
 #include "board/CoreGame.h"
 #include "board/YCenterStrategy.h"
+#include "engine/app/PrefsFlusher.h"
 #include "engine/log/Log.h"
 #include "settings/Settings.h"
 
@@ -165,6 +170,36 @@ TEST_F(SavedGameTest, AnUnusableSaveStartsANewGameInstead) {
         EXPECT_EQ(manager->remainTime, 135.0f);
         EXPECT_EQ(Pictures(*manager->matrix).size(), 50u);
     }
+}
+
+TEST_F(SavedGameTest, EveryNewLevelAndEveryPairIsSavedAsItHappensAndWrittenSoonAfter) {
+    engine::PrefsFlusher flusher(*loop, *store);
+    Start(GameMode::Time, DifficultLevel::Normal);
+    manager->isPause = true;  // the clock must not move while the automatic reshuffles wait
+    auto expectStored = [this](int level, int score, int pairNum) {
+        EXPECT_EQ(Stored("LEVEL0"), level);
+        EXPECT_EQ(Stored("SCORE0"), score);
+        EXPECT_EQ(Stored("PAIR_NUM0"), pairNum);
+        EXPECT_EQ(Settings::Matrix(), RowMajor(*manager->matrix));
+    };
+    {
+        SCOPED_TRACE("the first board");
+        expectStored(1, 0, 25);
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayPair());
+    {
+        SCOPED_TRACE("a pair");
+        expectStored(1, 100, 24);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClearLevel());
+    {
+        SCOPED_TRACE("the next level");
+        expectStored(2, 2500, 25);
+    }
+    driver->RunFor(engine::PrefsStore::kAutoFlushDelay + 0.1);
+    const engine::PrefsStore file(folder.Path());
+    EXPECT_EQ(file.GetInt("LEVEL0"), 2);
+    EXPECT_EQ(file.GetString("MATRIX0"), store->GetString("MATRIX0"));
 }
 
 TEST_F(SavedGameTest, AScreenLeftBeforeItsFirstBoardLeavesTheStoredGameAlone) {
