@@ -74,8 +74,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// Rebuilds the current level (a control of the screen); obj is not used.
     void forlife(const void* obj);
 
-    /// Restores the game saved under the current save mode. A stored board that does not
-    /// hold row x col values cannot be restored: a warning says so and a new game starts.
+    /// Restores the game saved under the current save mode. A stored game that fails
+    /// SavedGameCheck is not restored: a warning says why, a copy of the stored values is
+    /// kept aside, and a new game starts.
     void StateMachineEnter_LoadSavedGame(GameState state, const GeneralOptions* options);
     void StateMachineExit_StartGame(GameState state, const GeneralOptions* options);
     void StateMachineEnter_EndLevel(GameState state, const GeneralOptions* options);
