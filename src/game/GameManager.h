@@ -68,8 +68,8 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// State ResetMap, 2 s of game time, ResetMap(), state EnterLevel.
     engine::Routine ResetMapWithNotice();
     /// Writes the game under the current save mode; nothing before the first board exists.
-    /// Runs on every new level and after every pair besides the application's pause, resume
-    /// and quit and the manager's destruction, so that a crash loses at most one pair.
+    /// Runs on every new level and after every pair as well as on the application's pause,
+    /// resume and quit and the manager's destruction, so that a crash loses little play.
     void SaveGame();
     /// Rebuilds the current level (a control of the screen); obj is not used.
     void forlife(const void* obj);
