@@ -16,8 +16,9 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/PngSizeTextureStore.h"
 #include "flow/GeneralOptions.h"
-#include "game/DifficultLevelNames.h"
 #include "game/GameManager.h"
+#include "game/SavedGameCheck.h"
+#include "game/StoredGame.h"
 #include "scenes/SceneCatalog.h"
 #include "settings/Settings.h"
 
@@ -35,39 +36,28 @@ int Fail(const std::string& problem) {
     return 1;
 }
 
-/// The enumeration's value that a stored int names, if any.
-template <NamedEnum T>
-std::optional<T> StoredValue(int stored) {
-    for (const EnumEntry<T>& entry : EnumNames<T>::entries) {
-        if (static_cast<int>(entry.value) == stored) {
-            return entry.value;
-        }
-    }
-    return std::nullopt;
-}
-
-/// As the home screen's play action: a new game marks its save mode as saved; a continued
-/// one needs a saved game and plays its mode and difficulty unless the options name them.
+/// As the home screen's play action: a new game plays the options' mode and difficulty; a
+/// continued one needs a saved game that passes the check and plays its mode and difficulty
+/// unless the options name them. Nothing is written to the store here.
 std::optional<GameChoice> ChooseGame(const SimulateOptions& options, std::string& problem) {
     if (!options.continueGame) {
-        Settings::SetHasSave(1);
         return GameChoice{options.mode.value_or(GameMode::Leisure),
                           options.difficulty.value_or(DifficultLevel::Normal)};
     }
+    const std::string none =
+        "no saved game to continue in save mode " + std::to_string(options.saveMode);
     if (Settings::HasSave() != 1) {
-        problem = "no saved game to continue in save mode " + std::to_string(options.saveMode);
+        problem = none;
         return std::nullopt;
     }
-    const std::optional<GameMode> mode =
-        options.mode ? options.mode : StoredValue<GameMode>(Settings::GameMode());
-    const std::optional<DifficultLevel> difficulty =
-        options.difficulty ? options.difficulty
-                           : StoredValue<DifficultLevel>(Settings::DifficultLevel());
-    if (!mode || !difficulty) {
-        problem = "the saved game's mode or difficulty is not one of the game's";
+    const StoredGame saved = StoredGame::Read();
+    if (const std::string damage = SavedGameCheck::Problem(saved, options.mode, options.difficulty);
+        !damage.empty()) {
+        problem = none + ": " + damage;
         return std::nullopt;
     }
-    return GameChoice{*mode, *difficulty};
+    return GameChoice{options.mode.value_or(*saved.Mode()),
+                      options.difficulty.value_or(*saved.Difficulty())};
 }
 
 /// Ticks until the game is lost, the bot has stopped, the output fails or the time is up.
@@ -83,8 +73,11 @@ EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const
         }
         driver.RunFrames(1);
     }
-    return {manager.CurrentState() == GameState::EndGame, manager.level, manager.score,
-            manager.remainTime};
+    return {.lost = manager.CurrentState() == GameState::EndGame,
+            .level = manager.level,
+            .score = manager.score,
+            .remainTime = manager.remainTime,
+            .saved = false};  // known once the store has been flushed
 }
 
 }  // namespace
@@ -118,15 +111,24 @@ int SimulateCommand::Run(const SimulateOptions& options, std::FILE* output) {
         GeneralOptions::Create("difficultLevel", choice->difficulty, "gameMode", choice->mode,
                                "isSavedGame", options.continueGame),
         nullptr);
+    if (!options.continueGame) {
+        // Only now that the first board is stored beside it: the two are written together,
+        // so the flag never stands beside the board of an older, lost game.
+        Settings::SetHasSave(1);
+    }
     log.ReleaseHeldBoard();
-    const EndReport end = PlayToTheEnd(session->Loop(), *game.manager, *game.bot, log);
+    EndReport end = PlayToTheEnd(session->Loop(), *game.manager, *game.bot, log);
 
     // Leaving the screen destroys the manager, which saves the game.
     world.LoadScene(SceneCatalog::kEmpty);
-    engine::Application::Preferences()->Flush();
+    engine::PrefsStore& store = *engine::Application::Preferences();
+    end.saved = store.Flush();
     log.End(end);
     if (std::fflush(output) != 0 || log.Failed()) {
         return Fail(std::string("cannot write the events: ") + std::strerror(errno));
+    }
+    if (!end.saved) {
+        return Fail("the game could not be saved in " + store.FilePath().string());
     }
     return 0;
 }

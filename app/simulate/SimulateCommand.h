@@ -13,7 +13,8 @@ class SimulateCommand {
     static constexpr double kMaxGameSeconds = 4 * 60 * 60;
 
     /// Plays the game of `options` at a fixed step of 1/60 s, writing one line per event on
-    /// `output`. Returns 0 once the game is lost or stopped; 1, with a message on stderr,
-    /// when there is no saved game to continue or the output cannot be written.
+    /// `output`. Returns 0 once the game is lost or stopped and saved; 1, with a message on
+    /// stderr, when there is no saved game to continue (none, or one that fails
+    /// SavedGameCheck), the output cannot be written or the game cannot be saved.
     static int Run(const SimulateOptions& options, std::FILE* output);
 };

@@ -80,6 +80,7 @@ void SimulationLog::End(const EndReport& report) {
     line["level"] = report.level;
     line["score"] = report.score;
     line["remainTime"] = Decimal(report.remainTime);
+    line["saved"] = report.saved;
     Write(output, line);
 }
 

@@ -32,12 +32,13 @@ struct PairReport {
     int score;
 };
 
-/// How the run ended: lost, or stopped before that.
+/// How the run ended: lost, or stopped before that; and whether the store holds the game.
 struct EndReport {
     bool lost;
     int level;
     int score;
     float remainTime;
+    bool saved;
 };
 
 /// Writes each event as one JSON object on its own line, keys in a fixed order. Boards are

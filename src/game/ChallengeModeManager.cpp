@@ -1,9 +1,7 @@
 #include "game/ChallengeModeManager.h"
 
 void ChallengeModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
-    InitializeMode(options, gameScene,
-                   {.shuffeNum = 6, .searchNum = 3, .timeNum = 0, .matchTime = 240},
-                   {.shuffeNum = 10, .searchNum = 5, .timeNum = 0, .matchTime = 360});
+    InitializeMode(options, gameScene, GameMode::Challenge);
 }
 
 void ChallengeModeManager::CheckGameState() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/IBoardView.h"
+#include "game/SaturatingAdd.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void CountdownModeManager::NewGame() {
 
 void CountdownModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
     GameManager::DoPair(cell1, cell2);
-    score += increaseScore;
+    score = SaturatingAdd(score, increaseScore);
 }
 
 void CountdownModeManager::Update() {

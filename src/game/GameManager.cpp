@@ -22,6 +22,10 @@
 #include "events/EventDispatcher.h"
 #include "game/DifficultLevelNames.h"
 #include "game/IBoardView.h"
+#include "game/ModeStartValues.h"
+#include "game/SaturatingAdd.h"
+#include "game/SavedGameCheck.h"
+#include "game/StoredGame.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -59,11 +63,8 @@ std::vector<int32_t> RowMajorValues(const Matrix& matrix) {
     return values;
 }
 
-/// The board of rows x cols stored row-major in values; nothing when the count differs.
-std::optional<Matrix> FromRowMajor(std::span<const int32_t> values, int rows, int cols) {
-    if (values.size() != static_cast<size_t>(rows) * cols) {
-        return std::nullopt;
-    }
+/// The board of rows x cols stored row-major in values, which hold exactly that many.
+Matrix FromRowMajor(std::span<const int32_t> values, int rows, int cols) {
     Matrix matrix(rows, cols);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
@@ -121,10 +122,9 @@ void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
     RequestState(isSavedGame ? GameState::LoadSavedGame : GameState::StartGame);
 }
 
-void GameManager::InitializeMode(const GeneralOptions& options, GameScene* scene,
-                                 const StartValues& normal, const StartValues& hard) {
+void GameManager::InitializeMode(const GeneralOptions& options, GameScene* scene, GameMode mode) {
     difficultLevel = options.Get<DifficultLevel>("difficultLevel");
-    const StartValues& start = difficultLevel == DifficultLevel::Hard ? hard : normal;
+    const ModeStartValues start = ModeStartValues::Of(mode, difficultLevel);
     SetShuffeNum(start.shuffeNum);
     SetSearchNum(start.searchNum);
     SetTimeNum(start.timeNum);
@@ -162,10 +162,12 @@ bool GameManager::LookForNextPair() {
     if (GameIsLost()) {
         return false;
     }
+    // A cleared board is not saved: the next level's board is, as soon as it exists.
     if (pairNum <= 0) {
         RequestState(GameState::EndLevel);
         return false;
     }
+    SaveGame();
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     return true;
 }
@@ -282,9 +284,11 @@ void GameManager::StateMachineExit_StartGame(GameState /*state*/,
 
 void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
                                                     const GeneralOptions* /*options*/) {
-    level += 1;
+    level = SaturatingAdd(level, 1);
     PlayOnce(&SoundBase::levelComplete);
     NewGame();
+    // At once, so that no older board (of a lost game) is ever stored beside this game.
+    SaveGame();
     RequestState(GameState::EnterLevel);
 }
 
@@ -313,31 +317,24 @@ void GameManager::StateMachineEnter_EndGame(GameState /*state*/,
 void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
                                                   const GeneralOptions* /*options*/) {
     engine::Log::Info("StateMachineEnter_LoadSavedGame");
-    // The board is checked first: a game that cannot be restored must not take the
-    // stored counts (a never-saved mode reads as zeros) into the new game that replaces it.
-    const std::vector<int32_t> values = Settings::Matrix();
-    engine::Log::Warning("length: " + std::to_string(values.size()));
-    std::optional<Matrix> board = FromRowMajor(values, row, col);
-    if (!board) {
-        StartNewGameInstead("the saved board holds " + std::to_string(values.size()) +
-                            " values, not " + std::to_string(row) + " x " + std::to_string(col));
+    // Every value is checked before any is taken: a game that cannot be restored must not
+    // bring its values (a never-saved mode reads as zeros) into the new game that replaces it.
+    const StoredGame saved = StoredGame::Read();
+    engine::Log::Warning("length: " + std::to_string(saved.board.size()));
+    if (const std::string problem = SavedGameCheck::Problem(saved, gameMode, difficultLevel);
+        !problem.empty()) {
+        StartNewGameInstead(problem);
         return;
     }
-    // Levels start at 1; a stored 0 or less has no strategy to play its pairs with.
-    if (Settings::Level() < 1) {
-        StartNewGameInstead("the saved level " + std::to_string(Settings::Level()) +
-                            " is not a level");
-        return;
-    }
-    level = Settings::Level();
+    level = saved.level;
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
-    score = Settings::Score();
-    remainTime = static_cast<float>(Settings::RemainTime());
-    SetSearchNum(Settings::SearchNum());
-    SetShuffeNum(Settings::ShuffeNum());
-    pairNum = Settings::PairNum();
-    SetTimeNum(Settings::TimeNum());
-    matrix = std::make_shared<Matrix>(std::move(*board));
+    score = saved.score;
+    remainTime = static_cast<float>(saved.remainTime);
+    SetSearchNum(saved.searchNum);
+    SetShuffeNum(saved.shuffeNum);
+    pairNum = saved.pairNum;
+    SetTimeNum(saved.timeNum);
+    matrix = std::make_shared<Matrix>(FromRowMajor(saved.board, row, col));
     if (mapUI != nullptr) {
         mapUI->Initialize(matrix, *this, GetGameStrategy(level));
     }
@@ -348,6 +345,11 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
 void GameManager::StartNewGameInstead(const std::string& reason) {
     engine::Log::Warning("GameManager::StateMachineEnter_LoadSavedGame : " + reason +
                          "; starting a new game");
+    // The new game's first save replaces the stored one, which may still be worth a look.
+    if (engine::PrefsStore* store = engine::Application::Preferences()) {
+        store->KeepCopyAside("the saved game of save mode " + std::to_string(Settings::SaveMode()) +
+                             " cannot be restored (" + reason + ")");
+    }
     isSavedGame = false;
     RequestState(GameState::StartGame);
 }

@@ -68,12 +68,15 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// State ResetMap, 2 s of game time, ResetMap(), state EnterLevel.
     engine::Routine ResetMapWithNotice();
     /// Writes the game under the current save mode; nothing before the first board exists.
+    /// Runs on every new level and after every pair as well as on the application's pause,
+    /// resume and quit and the manager's destruction, so that a crash loses little play.
     void SaveGame();
     /// Rebuilds the current level (a control of the screen); obj is not used.
     void forlife(const void* obj);
 
-    /// Restores the game saved under the current save mode. A stored board that does not
-    /// hold row x col values cannot be restored: a warning says so and a new game starts.
+    /// Restores the game saved under the current save mode. A stored game that fails
+    /// SavedGameCheck is not restored: a warning says why, a copy of the stored values is
+    /// kept aside, and a new game starts.
     void StateMachineEnter_LoadSavedGame(GameState state, const GeneralOptions* options);
     void StateMachineExit_StartGame(GameState state, const GeneralOptions* options);
     void StateMachineEnter_EndLevel(GameState state, const GeneralOptions* options);
@@ -112,24 +115,15 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     std::function<void()> onMapReset;
 
   protected:
-    /// A mode's counts and time budget at the start of a game, for one difficulty.
-    struct StartValues {
-        int shuffeNum;
-        int searchNum;
-        int timeNum;
-        float matchTime;
-    };
-
-    /// A mode's Initialize: publishes the start values of the difficulty in the options,
-    /// sets matchTime, then runs the shared Initialize.
-    void InitializeMode(const GeneralOptions& options, GameScene* gameScene,
-                        const StartValues& normal, const StartValues& hard);
+    /// A mode's Initialize: publishes the start values of `mode` on the difficulty in the
+    /// options, sets matchTime, then runs the shared Initialize.
+    void InitializeMode(const GeneralOptions& options, GameScene* gameScene, GameMode mode);
     /// NewGame without touching the clock: a new board with a joinable pair, the level's
     /// strategy, and the view told.
     void BuildBoard();
-    /// The start of every mode's CheckGameState: false when the game is lost or the level
-    /// is cleared (EndLevel requested); otherwise currentPairCellIds is the board's next
-    /// pair, empty when it is stuck.
+    /// The start of every mode's CheckGameState, once the pair is scored: false when the
+    /// game is lost or the level is cleared (EndLevel requested); otherwise the game is saved
+    /// and currentPairCellIds is the board's next pair, empty when it is stuck.
     bool LookForNextPair();
     /// The end of a pair where a stuck board costs a shuffle: cleared level, reshuffle
     /// after a pause while shuffles last, otherwise the game is lost.

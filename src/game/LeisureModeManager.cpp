@@ -2,11 +2,10 @@
 
 #include "board/Consts.h"
 #include "game/IBoardView.h"
+#include "game/SaturatingAdd.h"
 
 void LeisureModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
-    InitializeMode(options, gameScene,
-                   {.shuffeNum = 5, .searchNum = 10, .timeNum = 0, .matchTime = 0},
-                   {.shuffeNum = 10, .searchNum = 15, .timeNum = 0, .matchTime = 0});
+    InitializeMode(options, gameScene, GameMode::Leisure);
 }
 
 void LeisureModeManager::NewGame() {
@@ -15,8 +14,8 @@ void LeisureModeManager::NewGame() {
 
 void LeisureModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
     GameManager::DoPair(cell1, cell2);
-    score += increaseScore;
-    balancePoint += increaseScore;
+    score = SaturatingAdd(score, increaseScore);
+    balancePoint = SaturatingAdd(balancePoint, increaseScore);
     if (balancePoint >= Consts::neededScoreNumToExchange) {
         balancePoint -= Consts::neededScoreNumToExchange;
         SetShuffeNum(ShuffeNum() + 1);

@@ -1,9 +1,7 @@
 #include "game/SurvivalModeManager.h"
 
 void SurvivalModeManager::Initialize(const GeneralOptions& options, GameScene* gameScene) {
-    InitializeMode(options, gameScene,
-                   {.shuffeNum = 3, .searchNum = 3, .timeNum = 0, .matchTime = 480},
-                   {.shuffeNum = 6, .searchNum = 6, .timeNum = 0, .matchTime = 720});
+    InitializeMode(options, gameScene, GameMode::Survival);
 }
 
 void SurvivalModeManager::NewGame() {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,7 +152,7 @@ TEST_F(PairlineSimulate, PlaysThreePairsOnTheFirstBoardAndStops) {
     }
     ExpectEveryPairValid(run, true);
     EXPECT_EQ(run.lines[4], json::parse(R"({"event":"end","state":"stopped","level":1,)"
-                                        R"("score":300,"remainTime":0.0})"));
+                                        R"("score":300,"remainTime":0.0,"saved":true})"));
 }
 
 TEST_F(PairlineSimulate, RepeatsARunFromItsSeedAndTheRandomBotPlaysOtherValidPairs) {
@@ -219,6 +222,74 @@ TEST_F(PairlineSimulate, ContinuesAStoppedGameFromItsSavedBoard) {
     EXPECT_LT(second.lines.back().at("remainTime").get<double>(),
               restore.at("remainTime").get<double>());
     ExpectEveryPairValid(second, true);
+}
+
+/// A sound save's prefs.json with one change the game cannot play.
+struct DamagedStore {
+    const char* name;
+    std::function<void(json& prefs)> damage;
+    const char* reason;  // after "no saved game to continue in save mode 0"
+};
+
+TEST_F(PairlineSimulate, RefusesToContinueADamagedSaveAndLeavesItAsItWas) {
+    const DamagedStore kCases[] = {
+        {"a first run killed before its first board",
+         [](json& prefs) {
+             for (const char* key :
+                  {"GAME_MODE0", "DIFFICULT_LEVER0", "LEVEL0", "SCORE0", "REMAIN_TIME0",
+                   "SEARCH_NUM0", "SHUFFE_NUM0", "PAIR_NUM0", "TIME_NUM0"}) {
+                 prefs["ints"].erase(key);
+             }
+             prefs["strings"].erase("MATRIX0");
+         },
+         ": the saved board holds 0 values, not 7 x 12"},
+        {"a level that cannot grow",
+         [](json& prefs) { prefs["ints"]["LEVEL0"] = std::numeric_limits<int>::max(); },
+         ": the saved level 2147483647 is not from 1 to 1000000"},
+        {"a negative score", [](json& prefs) { prefs["ints"]["SCORE0"] = -100; },
+         ": the saved score -100 is not from 0 to 1073741823"},
+        {"pairs that are not on the board", [](json& prefs) { prefs["ints"]["PAIR_NUM0"] = 3; },
+         ": the saved pair count 3 is not the 22 pairs on the board"},
+        {"more time than a level has", [](json& prefs) { prefs["ints"]["REMAIN_TIME0"] = 136; },
+         ": the saved time left 136 is not from 0 to 135"},
+        {"a mode the game does not have", [](json& prefs) { prefs["ints"]["GAME_MODE0"] = 9; },
+         ": the saved mode 9 is not one of the game's"},
+    };
+    for (const DamagedStore& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const TempFolder data;
+        const std::vector<std::string> where = {"--data-dir", data.Path().string()};
+        std::vector<std::string> first = {"--mode", "time", "--pairs", "3", "--seed", "4"};
+        first.insert(first.end(), where.begin(), where.end());
+        ASSERT_EQ(RunSimulate(first).exitCode, 0);
+        json prefs = json::parse(data.Read("prefs.json"));
+        test.damage(prefs);
+        data.Write("prefs.json", prefs.dump(2));
+
+        std::vector<std::string> again = {"--continue"};
+        again.insert(again.end(), where.begin(), where.end());
+        const Simulation run = RunSimulate(again);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, std::string("pairline simulate: no saved game to continue in save "
+                                          "mode 0") +
+                                  test.reason + "\n");
+        EXPECT_EQ(data.Read("prefs.json"), prefs.dump(2));
+        EXPECT_EQ(data.NamesStartingWith("prefs.json."), std::vector<std::string>{});
+    }
+}
+
+TEST_F(PairlineSimulate, AGameThatCannotBeSavedEndsSayingSoAndFails) {
+    std::filesystem::create_directory(folder.Path() / "prefs.json.tmp");
+    const Simulation run = RunSimulate(
+        {"--pairs", "3", "--seed", "11", "--think", "1", "--data-dir", folder.Path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.EventNames(), (std::vector<std::string>{"level", "pair", "pair", "pair", "end"}));
+    EXPECT_EQ(run.lines.back().at("saved"), false);
+    const std::string message = "pairline simulate: the game could not be saved in " +
+                                (folder.Path() / "prefs.json").string();
+    EXPECT_NE(run.errors.find(message), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json"));
 }
 
 TEST_F(PairlineSimulate, RefusesBadOptionsInOneLineAndNothingOnStdout) {

@@ -48,8 +48,8 @@ TEST(SimulationLog, WritesEachEventAsOneLineWithItsKeysInOrder) {
     const Cell b(1, 2);
     log.Pair({a, b, {a, Cell(0, 1), Cell(0, 2), b}, board, 24, 400});
     log.Reshuffle(board, 4);
-    log.End({false, 3, 900, 134.98334f});
-    log.End({true, 1, 0, -0.0021829363f});
+    log.End({false, 3, 900, 134.98334f, true});
+    log.End({true, 1, 0, -0.0021829363f, false});
 
     const std::string boardText = "[[0,0,0,0],[0,7,30,0],[0,0,0,0]]";
     EXPECT_EQ(
@@ -71,10 +71,11 @@ TEST(SimulationLog, WritesEachEventAsOneLineWithItsKeysInOrder) {
             boardText +
             R"(,"shuffe":4})"
             "\n"
-            R"({"event":"end","state":"stopped","level":3,"score":900,"remainTime":134.98334})"
+            R"({"event":"end","state":"stopped","level":3,"score":900,"remainTime":134.98334,)"
+            R"("saved":true})"
             "\n"
             R"({"event":"end","state":"EndGame","level":1,"score":0,)"
-            R"("remainTime":-0.0021829363})"
+            R"("remainTime":-0.0021829363,"saved":false})"
             "\n");
     EXPECT_FALSE(log.Failed());
 }

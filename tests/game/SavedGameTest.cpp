@@ -1,11 +1,16 @@
 // Saving the game in the preference store and restoring it on a new game screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "GameFixture.h"
+#include "TempFolder.h"
 #include "board/CoreGame.h"
 #include "board/YCenterStrategy.h"
+#include "engine/app/PrefsFlusher.h"
 #include "engine/log/Log.h"
 #include "settings/Settings.h"
 
@@ -165,6 +170,124 @@ TEST_F(SavedGameTest, AnUnusableSaveStartsANewGameInstead) {
         EXPECT_EQ(manager->remainTime, 135.0f);
         EXPECT_EQ(Pictures(*manager->matrix).size(), 50u);
     }
+}
+
+/// One value of a sound save changed into one the game cannot hold.
+struct DamagedSave {
+    const char* name;
+    const char* key;
+    std::function<void(engine::PrefsStore&)> damage;
+    const char* reason;
+};
+
+/// The store of a copy of the only file kept aside in `folder`, read as the game would.
+std::unique_ptr<engine::PrefsStore> OpenOnlyAsideCopy(const TempFolder& folder,
+                                                      const TempFolder& copyFolder) {
+    const std::vector<std::string> aside = folder.NamesStartingWith("prefs.json.corrupt-");
+    EXPECT_EQ(aside.size(), 1u);
+    if (aside.empty()) {
+        return nullptr;
+    }
+    std::filesystem::copy_file(folder.Path() / aside.front(), copyFolder.Path() / "prefs.json");
+    return std::make_unique<engine::PrefsStore>(copyFolder.Path());
+}
+
+TEST_F(SavedGameTest, ADamagedSaveIsKeptAsideAndANewGameTakesNoneOfItsValues) {
+    constexpr int kLargestInt = std::numeric_limits<int>::max();
+    const DamagedSave kCases[] = {
+        {"level at the int's end", "LEVEL0",
+         [](engine::PrefsStore& prefs) { prefs.SetInt("LEVEL0", kLargestInt); },
+         "the saved level 2147483647 is not from 1 to 1000000"},
+        {"score at the int's end", "SCORE0",
+         [](engine::PrefsStore& prefs) { prefs.SetInt("SCORE0", kLargestInt); },
+         "the saved score 2147483647"},
+        {"negative shuffles", "SHUFFE_NUM0",
+         [](engine::PrefsStore& prefs) { prefs.SetInt("SHUFFE_NUM0", -1); },
+         "the saved shuffle count -1"},
+        {"more time than a level has", "REMAIN_TIME0",
+         [](engine::PrefsStore& prefs) { prefs.SetInt("REMAIN_TIME0", 500); },
+         "the saved time left 500 is not from 0 to 135"},
+        {"pairs that are not on the board", "PAIR_NUM0",
+         [](engine::PrefsStore& prefs) { prefs.SetInt("PAIR_NUM0", 25); },
+         "the saved pair count 25 is not the 24 pairs on the board"},
+        {"a card past the pictures", "MATRIX0",
+         [](engine::PrefsStore&) {
+             std::vector<int32_t> board = Settings::Matrix();
+             std::ranges::replace_if(
+                 board, [](int32_t value) { return value > 0; }, 31);
+             Settings::SetMatrix(board);
+         },
+         "the saved board holds 31 at row "},
+    };
+    for (const DamagedSave& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const TempFolder copyFolder;
+        Restart();
+        store->DeleteAll();
+        for (const std::string& name : folder.NamesStartingWith("prefs.json.corrupt-")) {
+            std::filesystem::remove(folder.Path() / name);
+        }
+        Start(GameMode::Time, DifficultLevel::Normal);
+        ASSERT_NO_FATAL_FAILURE(PlayPair());
+        manager->score = 4000;
+        manager->SetShuffeNum(2);
+        Restart();
+        test.damage(*store);
+        const int damagedInt = store->GetInt(test.key);
+        const std::string damagedText = store->GetString(test.key);
+        engine::LogCapture log;
+
+        Start(GameMode::Time, DifficultLevel::Normal, true);
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Warning,
+            std::string("GameManager::StateMachineEnter_LoadSavedGame : ") + test.reason))
+            << test.reason;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "; starting a new game"));
+        EXPECT_EQ(manager->level, 1);
+        EXPECT_EQ(manager->score, 0);
+        EXPECT_EQ(manager->ShuffeNum(), 10);
+        EXPECT_EQ(manager->SearchNum(), 5);
+        EXPECT_EQ(manager->remainTime, 135.0f);
+        EXPECT_EQ(manager->pairNum, 25);
+        // The new game is in the store at once; the damaged one in the copy.
+        EXPECT_EQ(Stored("LEVEL0"), 1);
+        EXPECT_EQ(Stored("SCORE0"), 0);
+        const std::unique_ptr<engine::PrefsStore> copy = OpenOnlyAsideCopy(folder, copyFolder);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetInt(test.key), damagedInt);
+        EXPECT_EQ(copy->GetString(test.key), damagedText);
+        EXPECT_EQ(copy->GetInt("SCORE0"), test.key == std::string("SCORE0") ? kLargestInt : 4000);
+    }
+}
+
+TEST_F(SavedGameTest, EveryNewLevelAndEveryPairIsSavedAsItHappensAndWrittenSoonAfter) {
+    engine::PrefsFlusher flusher(*loop, *store);
+    Start(GameMode::Time, DifficultLevel::Normal);
+    manager->isPause = true;  // the clock must not move while the automatic reshuffles wait
+    auto expectStored = [this](int level, int score, int pairNum) {
+        EXPECT_EQ(Stored("LEVEL0"), level);
+        EXPECT_EQ(Stored("SCORE0"), score);
+        EXPECT_EQ(Stored("PAIR_NUM0"), pairNum);
+        EXPECT_EQ(Settings::Matrix(), RowMajor(*manager->matrix));
+    };
+    {
+        SCOPED_TRACE("the first board");
+        expectStored(1, 0, 25);
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayPair());
+    {
+        SCOPED_TRACE("a pair");
+        expectStored(1, 100, 24);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClearLevel());
+    {
+        SCOPED_TRACE("the next level");
+        expectStored(2, 2500, 25);
+    }
+    driver->RunFor(engine::PrefsStore::kAutoFlushDelay + 0.1);
+    const engine::PrefsStore file(folder.Path());
+    EXPECT_EQ(file.GetInt("LEVEL0"), 2);
+    EXPECT_EQ(file.GetString("MATRIX0"), store->GetString("MATRIX0"));
 }
 
 TEST_F(SavedGameTest, AScreenLeftBeforeItsFirstBoardLeavesTheStoredGameAlone) {
