@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,10 +22,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kFirstLineWaitMs = 20'000;
-constexpr auto kStartWait = std::chrono::seconds(20);
+constexpr int kQuitRunFirstLineMs = 20'000;
+constexpr auto kQuitRunStartWait = std::chrono::seconds(20);
 
-std::string SignalName(int number) {
+std::string QuitSignalName(int number) {
     return sigabbrev_np(number);
 }
 
@@ -36,7 +37,7 @@ class QuitSignalRun : public testing::Test {
     /// Whether the preference file shows up within the wait: the run has started, and its
     /// first change is on disk.
     bool PrefsAppear() const {
-        const auto deadline = std::chrono::steady_clock::now() + kStartWait;
+        const auto deadline = std::chrono::steady_clock::now() + kQuitRunStartWait;
         while (!std::filesystem::exists(Prefs())) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -60,7 +61,7 @@ class QuitSignalRun : public testing::Test {
 
 class SimulationQuitSignal : public QuitSignalRun, public testing::WithParamInterface<int> {};
 
-std::vector<json> JsonLines(const std::string& text) {
+std::vector<json> SignalledRunLines(const std::string& text) {
     std::vector<json> lines;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) {
@@ -74,9 +75,9 @@ TEST_P(SimulationQuitSignal, StopsTheGameWhichThenContinuesWhereItStopped) {
     // pipe holds: once its first line is read, it waits in a write until the test reads on.
     ChildProcess child(PAIRLINE_BIN,
                        {"simulate", "--mode", "time", "--seed", "5", "--data-dir", DataDir()});
-    ASSERT_TRUE(child.ReadLine(kFirstLineWaitMs));
+    ASSERT_TRUE(child.ReadLine(kQuitRunFirstLineMs));
     child.Signal(GetParam());
-    const std::vector<json> lines = JsonLines(child.ReadAllOutput());
+    const std::vector<json> lines = SignalledRunLines(child.ReadAllOutput());
     const std::string errors = child.ReadAllErrors();
     ASSERT_EQ(child.Wait(), 0) << errors;
     // Stopped by the signal, not by the longest time a run may take.
@@ -98,12 +99,20 @@ TEST_P(SimulationQuitSignal, StopsTheGameWhichThenContinuesWhereItStopped) {
 INSTANTIATE_TEST_SUITE_P(PairlineSimulate, SimulationQuitSignal,
                          testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
-                             return SignalName(info.param);
+                             return QuitSignalName(info.param);
                          });
 
 /// Runs of the game that would go on for hours: headless, and in a window (SDL's dummy
 /// video driver, so no display is needed).
 enum class GameRun { Headless, Window };
+
+const char* GameRunLabel(GameRun run) {
+    return run == GameRun::Headless ? "Headless" : "Window";
+}
+
+void PrintTo(GameRun run, std::ostream* out) {
+    *out << GameRunLabel(run);
+}
 
 class GameQuitSignal : public QuitSignalRun,
                        public testing::WithParamInterface<std::tuple<GameRun, int>> {};
@@ -125,8 +134,7 @@ TEST_P(GameQuitSignal, EndsTheRunWithItsPreferencesWritten) {
 }
 
 std::string GameRunName(const testing::TestParamInfo<std::tuple<GameRun, int>>& info) {
-    const GameRun run = std::get<0>(info.param);
-    return (run == GameRun::Headless ? "Headless" : "Window") + SignalName(std::get<1>(info.param));
+    return GameRunLabel(std::get<0>(info.param)) + QuitSignalName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairline, GameQuitSignal,

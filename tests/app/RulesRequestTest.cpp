@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 /// `count` items separated by commas, item i written by `item(i)`.
-std::string Joined(int count, const std::function<std::string(int)>& item) {
+std::string JoinedItems(int count, const std::function<std::string(int)>& item) {
     std::string joined;
     for (int i = 0; i < count; ++i) {
         joined += (i == 0 ? "" : ",") + item(i);
@@ -247,9 +247,9 @@ std::string Joined(int count, const std::function<std::string(int)>& item) {
 // Hundreds of thousands of objects side by side once took the parser minutes.
 TEST(RulesRequest, AnswersLinesOfManyObjectsInFull) {
     constexpr int kObjects = 320'000;
-    const std::string objects = Joined(kObjects, [](int) { return "{}"; });
+    const std::string objects = JoinedItems(kObjects, [](int) { return "{}"; });
     const std::string fields =
-        Joined(kObjects, [](int i) { return "\"k" + std::to_string(i) + "\":{}"; });
+        JoinedItems(kObjects, [](int i) { return "\"k" + std::to_string(i) + "\":{}"; });
     EXPECT_EQ(RulesRequest::Answer("[" + objects + "]"),
               R"({"error":"request is not a JSON object"})");
     EXPECT_EQ(RulesRequest::Answer(R"({"op":"strategy","level":2,"x":[)" + objects + "]}"),
