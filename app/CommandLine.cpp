@@ -9,6 +9,7 @@
 
 #include "GameIdentity.h"
 #include "board/Random.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/random/Random.h"
 #include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
@@ -174,6 +175,8 @@ int CommandLine::Run(int argc, char** argv) {
     if (line.Chosen() == Command::Rules) {
         return RunRules();  // the rules read no asset
     }
+    // A game run saves before it ends, also when a signal ends it.
+    engine::QuitSignals::Install();
     if (!GameIdentity::Install()) {
         return 1;
     }

@@ -36,8 +36,10 @@ int HeadlessCommand::Run(const RunOptions& options) {
     // Ads load at once and every answer lands before the next tick, so a run repeats.
     AdNetwork& ads = AdNetwork::Instance();
     ads.SetLatency(AdNetwork::Milliseconds(0));
-    engine::HeadlessDriver driver(session->Loop());
-    for (uint64_t frame = 0; frame < options.frames.value_or(1); ++frame) {
+    engine::GameLoop& loop = session->Loop();
+    engine::HeadlessDriver driver(loop);
+    // A quit (the game's own, or a signal's) ends the run early.
+    for (uint64_t frame = 0; frame < options.frames.value_or(1) && !loop.QuitRequested(); ++frame) {
         if (!ads.WaitIdle(kAdWait)) {
             engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
         }
@@ -46,6 +48,6 @@ int HeadlessCommand::Run(const RunOptions& options) {
     if (options.screenshot.empty()) {
         return 0;
     }
-    canvas->Render(session->Loop().GetWorld());
+    canvas->Render(loop.GetWorld());
     return canvas->SavePng(options.screenshot) ? 0 : 1;
 }

@@ -60,11 +60,13 @@ std::optional<GameChoice> ChooseGame(const SimulateOptions& options, std::string
                       options.difficulty.value_or(*saved.Difficulty())};
 }
 
-/// Ticks until the game is lost, the bot has stopped, the output fails or the time is up.
+/// Ticks until the game is lost, the bot has stopped, the output fails, the application
+/// quits or the time is up.
 EndReport PlayToTheEnd(engine::GameLoop& loop, const GameManager& manager, const SimulationBot& bot,
                        const SimulationLog& log) {
     engine::HeadlessDriver driver(loop);
-    while (manager.CurrentState() != GameState::EndGame && !bot.Finished() && !log.Failed()) {
+    while (manager.CurrentState() != GameState::EndGame && !bot.Finished() && !log.Failed() &&
+           !loop.QuitRequested()) {
         if (engine::Time::Now() >= SimulateCommand::kMaxGameSeconds) {
             engine::Log::Warning("SimulateCommand::Run : stopped after " +
                                  std::to_string(kMaxHours) +

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 GameLoop* current = nullptr;
+GameLoop::QuitCheck quitCheck = nullptr;
 
 }  // namespace
 
@@ -30,6 +31,10 @@ GameLoop::~GameLoop() {
 
 GameLoop* GameLoop::Current() {
     return current;
+}
+
+void GameLoop::SetQuitCheck(QuitCheck check) {
+    quitCheck = check;
 }
 
 void GameLoop::RemoveStepper(TickStepper& stepper) {
@@ -59,6 +64,10 @@ void GameLoop::Tick(double deltaTime) {
     world.FreeDestroyed();
     world.AdvanceLoads();
     world.SetInTick(false);
+    // Last, so that a quit from outside finds the tick whole and is the driver's next check.
+    if (quitCheck) {
+        quitCheck();
+    }
 }
 
 void GameLoop::Collect(std::vector<Component*>& into, bool tickingOnly) const {

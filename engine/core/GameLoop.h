@@ -13,11 +13,10 @@ class TickStepper;
 
 /// Runs ticks over its world. A tick, in order: the clock advances; input; Update (Start
 /// first for components not yet started); LateUpdate; routines; steppers (tweens);
-/// rendering; end-of-frame waits; deferred destruction; scene loads. Update and LateUpdate
-/// reach the components that asked for them and are enabled on active objects when the
-/// update pass begins,
-/// in search order (active scene, then kept objects); ones added meanwhile wait a tick.
-/// At most one loop exists at a time; Current() gives it.
+/// rendering; end-of-frame waits; deferred destruction; scene loads; the quit check. Update
+/// and LateUpdate reach the components that asked for them and are enabled on active
+/// objects when the update pass begins, in search order (active scene, then kept objects);
+/// ones added meanwhile wait a tick. At most one loop exists at a time; Current() gives it.
 class GameLoop {
   public:
     GameLoop();
@@ -36,6 +35,11 @@ class GameLoop {
     void SetRenderer(FrameRenderer* target) { renderer = target; }
     void AddStepper(TickStepper& stepper) { steppers.push_back(&stepper); }
     void RemoveStepper(TickStepper& stepper);
+
+    /// Run by every loop at the end of each tick, for quit requests that come from outside
+    /// the game, such as a signal; set by the application layer (QuitSignals), null for none.
+    using QuitCheck = void (*)();
+    static void SetQuitCheck(QuitCheck check);
 
     /// Runs one tick lasting `deltaTime` seconds.
     void Tick(double deltaTime);

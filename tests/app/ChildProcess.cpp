@@ -60,7 +60,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
-    const pid_t pid = ChildTimeLimit::ForkInOwnGroup();
+    pid = ChildTimeLimit::ForkInOwnGroup();
     if (pid < 0) {
         throw std::runtime_error("fork failed");
     }
@@ -103,6 +103,10 @@ bool ChildProcess::Write(const std::string& bytes) {
 
 void ChildProcess::CloseInput() {
     ClosePipe(input);
+}
+
+void ChildProcess::Signal(int number) {
+    ::kill(pid, number);
 }
 
 std::optional<std::string> ChildProcess::ReadLine(int timeoutMs) {

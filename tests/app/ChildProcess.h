@@ -1,6 +1,8 @@
 // A child process with pipes on its stdin, stdout and stderr, for end-to-end tests.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -27,6 +29,8 @@ class ChildProcess {
     bool Write(const std::string& bytes);
     /// Closes the child's stdin: its end of input.
     void CloseInput();
+    /// Sends `number` to the child, as a terminal or kill(1) would.
+    void Signal(int number);
     /// The next line of stdout without its newline, or nothing at the end of output or
     /// when no line arrives within `timeoutMs`.
     std::optional<std::string> ReadLine(int timeoutMs);
@@ -42,6 +46,7 @@ class ChildProcess {
 
   private:
     std::unique_ptr<ChildTimeLimit> timeLimit;
+    pid_t pid = -1;
     int input = -1;
     int output = -1;
     int errors = -1;

@@ -210,6 +210,15 @@ TEST_F(PairlineHeadless, WritesTheLastFrameOfASceneAsAPng) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
+TEST_F(PairlineHeadless, ExitsWithAMessageWhenTheScreenshotCannotBeWritten) {
+    const ChildRun run = RunChild(
+        PAIRLINE_BIN,
+        {"--headless", "--data-dir", TempPath("full-data"), "--screenshot", "/dev/full"}, "");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("/dev/full: No space left on device"), std::string::npos)
+        << run.errors;
+}
+
 TEST_F(PairlineHeadless, PlaysAScriptAndRefusesABadOneWithItsLineNumber) {
     const std::string dataDir = TempPath("script-data");
     const std::string good = TempPath("good.txt");

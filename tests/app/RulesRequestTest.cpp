@@ -2,6 +2,7 @@
 // error answer for every kind of malformed request.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -233,6 +234,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CellRowOverflows", R"({"op":"cell","id":2147483647,"cols":1})",
                 "does not fit a 32-bit integer"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+/// `count` items separated by commas, item i written by `item(i)`.
+std::string JoinedItems(int count, const std::function<std::string(int)>& item) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        joined += (i == 0 ? "" : ",") + item(i);
+    }
+    return joined;
+}
+
+// Hundreds of thousands of objects side by side once took the parser minutes.
+TEST(RulesRequest, AnswersLinesOfManyObjectsInFull) {
+    constexpr int kObjects = 320'000;
+    const std::string objects = JoinedItems(kObjects, [](int) { return "{}"; });
+    const std::string fields =
+        JoinedItems(kObjects, [](int i) { return "\"k" + std::to_string(i) + "\":{}"; });
+    EXPECT_EQ(RulesRequest::Answer("[" + objects + "]"),
+              R"({"error":"request is not a JSON object"})");
+    EXPECT_EQ(RulesRequest::Answer(R"({"op":"strategy","level":2,"x":[)" + objects + "]}"),
+              R"({"strategy":2})");
+    EXPECT_EQ(RulesRequest::Answer(R"({"op":"strategy","level":2,)" + fields + "}"),
+              R"({"strategy":2})");
+}
 
 TEST(RulesRequest, SurvivesADeeplyNestedDocument) {
     const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');

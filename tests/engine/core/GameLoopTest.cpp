@@ -194,6 +194,36 @@ TEST_F(GameLoopTest, QuitDuringATickStopsTheDriverAfterIt) {
     EXPECT_EQ(driver.RunFrames(10), 2u);
 }
 
+Journal* quitCheckJournal = nullptr;  // the running test's, as the check takes no argument
+
+// Quits in the second tick, as a signal that arrived then would.
+void JournalQuitCheck() {
+    quitCheckJournal->push_back("quit check");
+    if (Time::FrameCount() == 2) {
+        GameLoop::Current()->Quit();
+    }
+}
+
+TEST_F(GameLoopTest, TheQuitCheckEndsEveryTickAndItsQuitStopsTheDriver) {
+    JournalStepper stepper(journal);
+    JournalRenderer renderer(journal);
+    loop.AddStepper(stepper);
+    loop.SetRenderer(&renderer);
+    world.CreateObject("o").AddComponent<Recorder>(journal, "a");
+    world.Routines().Start(EveryStep(journal));
+    quitCheckJournal = &journal;
+    GameLoop::SetQuitCheck(JournalQuitCheck);
+    driver.RunFrames(1);
+    journal.clear();
+
+    EXPECT_EQ(driver.RunFrames(10), 1u);
+    GameLoop::SetQuitCheck(nullptr);
+    EXPECT_EQ(journal, (Journal{"a.Update", "a.LateUpdate", "routine", "stepper", "render",
+                                "end of frame", "quit check", "a.Quit"}));
+    loop.RemoveStepper(stepper);
+    loop.SetRenderer(nullptr);
+}
+
 TEST(HeadlessBoot, RunsNTicksOfAnEmptyScene) {
     GameLoop loop;
     loop.GetWorld().RegisterScene("Empty", [](Scene&) {});

@@ -4,11 +4,71 @@
 #include <SDL_image.h>
 
 #include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/log/Log.h"
 
 namespace engine {
+
+namespace {
+
+size_t AppendToBytes(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size * count);
+    return count;
+}
+
+Sint64 CannotSeek(SDL_RWops*, Sint64, int) {
+    return SDL_Unsupported();
+}
+
+/// The surface as a PNG in memory, so that writing the file is one step of its own whose
+/// every failure is seen: SDL_image ignores a failed close, which is where a full disk shows.
+bool EncodePng(SDL_Surface& surface, std::vector<uint8_t>& png) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    stream->write = AppendToBytes;
+    stream->seek = CannotSeek;
+    const bool encoded = IMG_SavePNG_RW(&surface, stream, 0) == 0;
+    SDL_FreeRW(stream);
+    return encoded;
+}
+
+/// Writes all of `bytes` to `file`; the reason when it could not. A file left part-written
+/// is removed, so that no broken picture stays behind.
+std::optional<std::string> WriteWhole(const std::filesystem::path& file,
+                                      const std::vector<uint8_t>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) {
+        return std::strerror(errno);
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const int writeError = errno;
+    // The close flushes the buffer: a full disk often shows only here.
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) {
+        return std::nullopt;
+    }
+    const std::string reason = std::strerror(written ? errno : writeError);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        std::filesystem::remove(file, ignored);
+    }
+    return reason;
+}
+
+}  // namespace
 
 std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int width, int height,
                                                        const std::filesystem::path& assetRoot) {
@@ -49,8 +109,14 @@ void SoftwareCanvas::Render(const World& world) {
 
 bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
     SDL_RenderFlush(renderer);
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        Log::Error("SoftwareCanvas : cannot write " + file.string() + ": " + IMG_GetError());
+    std::vector<uint8_t> png;
+    if (!EncodePng(*surface, png)) {
+        Log::Error("SoftwareCanvas : cannot make the PNG for " + file.string() + ": " +
+                   IMG_GetError());
+        return false;
+    }
+    if (const std::optional<std::string> problem = WriteWhole(file, png)) {
+        Log::Error("SoftwareCanvas : cannot write " + file.string() + ": " + *problem);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/backend/sdl/window/FrameClock.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
 #include "engine/core/GameLoop.h"
@@ -32,6 +33,8 @@ uint64_t SdlDriver::Run(uint64_t maxTicks) {
     timer.Restart(clock->Now());  // the time before the run is not game time
     while (ticks < maxTicks) {
         pump.Pump();
+        // Also while paused, when no tick runs to see a quit signal.
+        QuitSignals::QuitIfReceived();
         if (loop->QuitRequested()) {
             break;
         }

@@ -24,6 +24,9 @@ std::string SizeText(WindowSize size) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int vSyncCount) {
+    // SIGINT and SIGTERM, and SIGHUP too, are the engine's quit (QuitSignals) rather than
+    // SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Phones deliver their back button as a key only when asked to.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Drawing in software, present through the platform's own window surface: by default SDL

@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "CanvasRig.h"
 #include "engine/log/Log.h"
@@ -46,11 +51,59 @@ TEST_F(SoftwareCanvasTest, SavePngWritesTheSamePixelsThatAreDrawn) {
     EXPECT_EQ(At(0, 0), (Rgba{51, 102, 153, 255}));
 }
 
-TEST_F(SoftwareCanvasTest, AnUnwritablePathLogsAnError) {
-    LogCapture log;
+TEST_F(SoftwareCanvasTest, AnUnwritablePathLogsTheFileAndTheReason) {
+    std::ofstream(folder.Path() / "plain-file") << "not a folder";
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/no/such/folder/shot.png", "No such file or directory"},
+        {folder.Path() / "plain-file" / "shot.png", "Not a directory"},
+        // Not a regular file, and full only once the buffer is flushed at the close.
+        {"/dev/full", "No space left on device"},
+    };
     Draw();
-    EXPECT_FALSE(canvas->SavePng("/no/such/folder/shot.png"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/folder/shot.png"));
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(canvas->SavePng(c.file)) << c.file;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.file.string() + ": " + c.reason)) << c.file;
+    }
+}
+
+/// Lowers the largest file this process may write, and turns the signal that going past it
+/// sends into a failed write.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
+
+TEST_F(SoftwareCanvasTest, APartlyWrittenPngIsReportedAndRemoved) {
+    Draw();
+    const auto file = folder.Path() / "shot.png";
+    LogCapture log;
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(canvas->SavePng(file));
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string() + ": File too large"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SoftwareCanvasTest, TheScreenTakesTheCanvasSize) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "DummyVideo.h"
 #include "FakeFrameClock.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/backend/sdl/window/SdlDriver.h"
 #include "engine/backend/sdl/window/SdlFrameClock.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
@@ -136,6 +138,34 @@ TEST_F(SdlDriverTest, MinimisedTheGamePausesWithoutTickingUntilRestored) {
     EXPECT_EQ(pausedWaits, 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume", "tick"}));
     EXPECT_NEAR(probe->deltas.front(), 0.0, 1e-9) << "the time away is not game time";
+}
+
+/// The engine's quit signals for one test, and the default actions after it.
+struct DriverQuitSignals {
+    DriverQuitSignals() { QuitSignals::Install(); }
+    ~DriverQuitSignals() {
+        QuitSignals::Reset();
+        Application::Reset();
+    }
+};
+
+TEST_F(SdlDriverTest, ASignalWhileMinimisedQuitsWithoutATick) {
+    ASSERT_NE(window, nullptr);
+    const DriverQuitSignals signals;
+    PushSdl(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    int pausedWaits = 0;
+    clock.onSleep = [&] {
+        ++pausedWaits;
+        if (pausedWaits == 1) {
+            std::raise(SIGHUP);
+        } else if (pausedWaits == 10) {
+            PushSdl(
+                WindowEvent(SDL_WINDOWEVENT_RESTORED));  // ends the run of a driver that missed it
+        }
+    };
+    EXPECT_EQ(Driver().Run(1), 0u);
+    EXPECT_EQ(pausedWaits, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "quit"}));
 }
 
 TEST_F(SdlDriverTest, AClickReachesTheTickAtItsWindowPosition) {
