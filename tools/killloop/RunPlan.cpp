@@ -52,17 +52,17 @@ int ChooseSignal(Choices& choices) {
 
 // A game stops after some pairs or levels, or plays on until it is lost. Most games take a
 // few tens of ms; a time game without thinking plays for most of a second, long enough for
-// the store's timed writes, so a third of the games are that one.
-void AddGame(Choices& choices, std::vector<std::string>& args) {
+// the store's timed writes, so a third of the games are that one. True for that one.
+bool AddGame(Choices& choices, std::vector<std::string>& args) {
+    const char* const difficulties[] = {"normal", "hard"};
+    args.insert(args.end(), {"--difficulty", choices.Of(difficulties)});
     if (choices.OneIn(3)) {
         args.insert(args.end(), {"--mode", "time", "--think", "0"});
-        return;
+        return true;
     }
     const char* const modes[] = {"leisure", "leisure", "time", "challenge", "survival"};
-    const char* const difficulties[] = {"normal", "hard"};
     const char* const bots[] = {"first", "random"};
-    args.insert(args.end(), {"--mode", choices.Of(modes), "--difficulty", choices.Of(difficulties),
-                             "--bot", choices.Of(bots)});
+    args.insert(args.end(), {"--mode", choices.Of(modes), "--bot", choices.Of(bots)});
     switch (choices.Between(0, 2)) {
         case 0:
             args.insert(args.end(), {"--pairs", std::to_string(choices.Between(1, 300))});
@@ -76,6 +76,7 @@ void AddGame(Choices& choices, std::vector<std::string>& args) {
     if (choices.OneIn(3)) {
         args.insert(args.end(), {"--think", "0"});
     }
+    return false;
 }
 
 }  // namespace
@@ -91,14 +92,17 @@ RunPlan RunPlan::Make(std::uint64_t seed, int run, const std::filesystem::path& 
                  std::to_string(plan.saveMode),
                  "--seed",
                  std::to_string(choices.Between(1, 1'000'000'000))};
+    bool longGame = false;
     if (plan.continues) {
         plan.args.insert(plan.args.end(),
                          {"--continue", "--pairs", std::to_string(choices.Between(1, 300))});
     } else {
-        AddGame(choices, plan.args);
+        longGame = AddGame(choices, plan.args);
     }
-    plan.delay = choices.OneIn(2) ? choices.LogScale(kShortestDelay, maxDelay)
-                                  : choices.Evenly(kShortestDelay, maxDelay);
+    maxDelay = std::max(maxDelay, kShortestDelay);
+    plan.delay = longGame
+                     ? choices.Evenly(kShortestDelay, maxDelay)
+                     : choices.LogScale(kShortestDelay, std::max(maxDelay / 4, kShortestDelay));
     plan.signal = ChooseSignal(choices);
     return plan;
 }

@@ -17,9 +17,9 @@ struct RunPlan {
 
     /// The plan of run `run` of a loop seeded with `seed`: the same two numbers give the same
     /// plan whatever ran before it, so the first K runs of a seed repeat with --runs K.
-    /// Half the delays are spread evenly on a log scale from 2 ms to `maxDelay`, so that
-    /// kills land in start-up, in a short game and its save at the end alike; the other half
-    /// evenly, for the long games' timed writes. `maxDelay` is at least 2 ms.
+    /// A short game's delay is spread evenly on a log scale from 2 ms to a quarter of
+    /// `maxDelay`, so that kills land in start-up, in play and in the save at the end alike;
+    /// a long game's evenly up to `maxDelay`, for its timed writes.
     static RunPlan Make(std::uint64_t seed, int run, const std::filesystem::path& dataDir,
                         std::chrono::microseconds maxDelay);
 
