@@ -96,6 +96,9 @@ ChildEnd KillLoop::KillRunAt(const RunPlan& plan, Faults& faults) {
     const bool nothingToContinue =
         plan.continues && !end.signalled && end.code == 1 && HasText(errorText, kNothingSaved);
     const bool quit = !end.signalled && end.code == 0;
+    if (quit && !endedFirst) {
+        ++tally.quitOnSignal;
+    }
     if (!byTheKill && !nothingToContinue && !quit) {
         faults.push_back("the run ended with " + end.Describe() + ": " + Shortened(errorText));
     }

@@ -10,6 +10,7 @@ void KillTally::Print(std::FILE* out, std::uint64_t seed, double seconds) const 
         std::fprintf(out, " SIG%s %d", sigabbrev_np(signal), count);
     }
     std::fprintf(out, "; %d runs ended before their kill\n", finishedFirst);
+    std::fprintf(out, "  quit by themselves on SIGTERM, SIGINT or SIGHUP: %d\n", quitOnSignal);
     std::fprintf(out, "  continued: %d restored a game, %d found none\n", restored,
                  nothingToContinue);
     std::fprintf(out, "  temp files left by kills (replaced by the next write): %d\n",
