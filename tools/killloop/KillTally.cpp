@@ -5,7 +5,7 @@
 
 void KillTally::Print(std::FILE* out, std::uint64_t seed, double seconds) const {
     std::fprintf(out, "kill loop: %d runs in %.1f s\n", runs, seconds);
-    std::fprintf(out, "  kills by signal:");
+    std::fprintf(out, "  kills by signal:%s", killsBySignal.empty() ? " none" : "");
     for (const auto& [signal, count] : killsBySignal) {
         std::fprintf(out, " SIG%s %d", sigabbrev_np(signal), count);
     }
