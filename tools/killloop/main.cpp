@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -22,6 +23,22 @@ std::filesystem::path MakeWorkFolder() {
                                 "cannot make a folder in " + base.string());
     }
     return pattern;
+}
+
+// The loop and its figures; 0 when every run passed.
+int RunLoop(const KillLoopOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    KillLoop loop(options);
+    const bool passed = loop.Run();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    loop.Tally().Print(stdout, options.seed, seconds.count());
+    if (!passed) {
+        std::printf("kill loop: FAILED; the data folder is kept in %s\n",
+                    options.workFolder.c_str());
+        return 1;
+    }
+    std::filesystem::remove_all(options.workFolder);
+    return 0;
 }
 
 }  // namespace
@@ -43,18 +60,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(2, 3'600'000));
     CLI11_PARSE(app, argc, argv);
     options.maxDelay = std::chrono::milliseconds(maxDelayMs);
-    options.workFolder = MakeWorkFolder();
-
-    const auto start = std::chrono::steady_clock::now();
-    KillLoop loop(options);
-    const bool passed = loop.Run();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    loop.Tally().Print(stdout, options.seed, seconds.count());
-    if (!passed) {
-        std::printf("kill loop: FAILED; the data folder is kept in %s\n",
-                    options.workFolder.c_str());
-        return 1;
+    // A run that cannot even start (no folder, no fork) is no finding about the game.
+    try {
+        options.workFolder = MakeWorkFolder();
+        return RunLoop(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kill loop: %s\n", error.what());
+        return 2;
     }
-    std::filesystem::remove_all(options.workFolder);
-    return 0;
 }
