@@ -24,7 +24,7 @@ class World;
 /// are made by Scene::CreateObject, CreateChild, Scene::CreateTemplate and instantiation,
 /// never directly. An object is live when it belongs to a scene that has woken; objects of
 /// a scene being built and templates are dormant: no hook runs for them.
-class GameObject : public RoutineOwner {
+class GameObject final : public RoutineOwner {
   public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
