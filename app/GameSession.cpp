@@ -11,6 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
+#include "engine/trace/Trace.h"
 #include "scenes/SceneCatalog.h"
 #include "themes/ThemeResource.h"
 
@@ -39,12 +40,22 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
     return std::get<engine::InputScript>(std::move(parsed));
 }
 
+/// Starts the trace the options name, if any; false after saying why it cannot be written.
+bool OpenTrace(const std::string& file) {
+    std::string error;
+    if (file.empty() || engine::Trace::Open(file, error)) {
+        return true;
+    }
+    std::fprintf(stderr, "pairline: cannot write the trace %s (%s)\n", file.c_str(), error.c_str());
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
                                                 engine::TextureStore& textures) {
     const std::optional<engine::InputScript> script = LoadScript(options.scriptFile);
-    if (!script) {
+    if (!script || !OpenTrace(options.traceFile)) {
         return nullptr;
     }
     if (options.seed) {
@@ -69,6 +80,7 @@ GameSession::~GameSession() {
     engine::Application::Quit();
     // No ad event may reach the game once its objects start to go.
     AdNetwork::Instance().Shutdown();
+    engine::Trace::Close();
 }
 
 GameSession::PreferencesInstall::PreferencesInstall(engine::PrefsStore& store) {

@@ -25,6 +25,9 @@ void RunOptions::AddTo(CLI::App& app) {
     app.add_option("--script", scriptFile, "play input events from a file")
         ->type_name("FILE")
         ->transform(OptionChecks::NotEmpty("a file"));
+    app.add_option("--trace", traceFile, "write what happens to a file, as JSON Lines")
+        ->type_name("FILE")
+        ->transform(OptionChecks::NotEmpty("a file"));
     // The text after the name in the help, which would otherwise add "Needs: --headless".
     app.add_option("--screenshot", screenshot, "headless only: write the last frame as a PNG")
         ->option_text("FILE")

@@ -26,6 +26,8 @@ struct RunOptions {
     std::string scriptFile;
     /// The scene to open.
     std::string scene = SceneCatalog::kEmpty;
+    /// Where to write the run's trace (JSON Lines, see engine/trace/Trace.h); empty for none.
+    std::string traceFile;
     /// Where to write the last frame as a PNG; empty for none (headless runs only).
     std::string screenshot;
     /// How the simulated ad network answers ("--ads sim|off|fail").

@@ -3,6 +3,7 @@
 #include "engine/core/GameLoop.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void Application::SetUrlOpener(UrlOpener opener) {
 }
 
 void Application::Quit() {
+    Trace::Emit("quit");
     if (GameLoop* loop = GameLoop::Current()) {
         loop->Quit();
     }

@@ -7,6 +7,7 @@
 #include "engine/core/InputSource.h"
 #include "engine/core/TickStepper.h"
 #include "engine/core/Time.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void GameLoop::RemoveStepper(TickStepper& stepper) {
 
 void GameLoop::Tick(double deltaTime) {
     Time::Advance(deltaTime);
+    Trace::SetFrame(Time::FrameCount());
     world.SetInTick(true);
     world.Routines().BeginTick(Time::FrameCount(), Time::Now());
     if (input) {

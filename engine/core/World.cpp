@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 
@@ -171,6 +172,7 @@ void World::Replace(const std::string& name) {
     FreeDestroyed();  // nothing queued may point into the scene about to go
     Retire(*active);
     active = std::make_unique<Scene>(name, *this);
+    Trace::Emit("scene", {{"name", name}});
     builders.at(name)(*active);
     active->Wake();
     replacing = false;
