@@ -75,6 +75,9 @@ class CustomFSMManager : public engine::Component {
         _state = newState;
         state = static_cast<int>(newState);
         currentStateTime = 0.0f;
+        if (onStateEntered) {
+            onStateEntered(newState);
+        }
         enterLookup.at(newState)(previous, options);
     }
 
@@ -132,6 +135,9 @@ class CustomFSMManager : public engine::Component {
     std::function<void(float)> StateMachineUpdate = NoopUpdate;
     /// What the engine runs each frame; a no-op unless autoUpdate.
     std::function<void(float)> AutoStateMachineUpdate = NoopUpdate;
+    /// Told of every state entered, before its entry handler runs: for observers outside
+    /// the game (the run's trace). Empty by default.
+    std::function<void(T state)> onStateEntered;
 
   protected:
     void Update() override {

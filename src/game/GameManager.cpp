@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/trace/Trace.h"
 #include "events/EventDispatcher.h"
 #include "game/DifficultLevelNames.h"
 #include "game/IBoardView.h"
@@ -116,6 +117,9 @@ void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
     SetupRowColOfBoard(difficultLevel);
     fsm = &Object().AddComponent<CustomFSMManager<GameState>>();
     fsm->Initialize(*this, false);
+    fsm->onStateEntered = [](GameState state) {
+        engine::Trace::Emit("state", {{"state", NameOf(state)}});
+    };
     StateMachineChange = [this](GameState state, const GeneralOptions* stateOptions) {
         fsm->StateMachineChange(state, stateOptions);
     };

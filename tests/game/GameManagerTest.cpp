@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "GameFixture.h"
 #include "board/BoardSize.h"
 #include "board/CoreGame.h"
 #include "board/NormalStrategy.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "settings/Settings.h"
 
 namespace game_test {
@@ -169,4 +176,26 @@ TEST_F(GameManagerTest, ALostGameKeepsTheBestScoreUnderTheModeAndDifficulty) {
 }
 
 }  // namespace
+// The trace names every state entered, nested ones in the order they were entered.
+TEST_F(GameManagerTest, EveryStateEnteredIsTraced) {
+    std::string error;
+    ASSERT_TRUE(engine::Trace::Open(folder.Path() / "trace.jsonl", error)) << error;
+    Start(GameMode::Time, DifficultLevel::Normal);
+    ClearLevel();
+    engine::Trace::Close();
+    std::vector<std::string> states;
+    std::istringstream lines(folder.Read("trace.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "state") {
+            states.push_back(event["state"]);
+        }
+    }
+    const std::vector<std::string> start = {"StartGame", "CreateNextLevel", "EnterLevel"};
+    ASSERT_GE(states.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 3), start);
+    EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
+              (std::vector<std::string>{"EndLevel", "CreateNextLevel", "EnterLevel"}));
+}
+
 }  // namespace game_test
