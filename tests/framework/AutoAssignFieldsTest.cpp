@@ -38,13 +38,13 @@ class AssignHud : public engine::Component, public IAutoAssignTarget {
 };
 
 /// Where the one popup of a case sits, seen from the HUD's object.
-enum class Place { Self, Child, InactiveChild, Ancestor, ElsewhereActive, ElsewhereInactive };
+enum class AssignPlace { Self, Child, InactiveChild, Ancestor, ElsewhereActive, ElsewhereInactive };
 
 class AutoAssignFieldsTest : public ::testing::Test {
   protected:
     /// Loads a scene of ancestor > hud > child, plus a root elsewhere, with the HUD
     /// filled by an AutoAssignFields as it wakes. The popup at `place`, if any, is kept.
-    AssignHud& Load(Scope scope, std::optional<Place> place) {
+    AssignHud& Load(Scope scope, std::optional<AssignPlace> place) {
         placed = nullptr;
         world.RegisterScene("Assign", [this, scope, place](engine::Scene& scene) {
             engine::GameObject& ancestor = scene.CreateObject("ancestor");
@@ -63,26 +63,21 @@ class AutoAssignFieldsTest : public ::testing::Test {
         return *hud;
     }
 
-    static AssignPopup& AddPopup(Place place, engine::GameObject& ancestor,
+    /// Puts the popup on the object `place` names, deactivating that object if it says so.
+    static AssignPopup& AddPopup(AssignPlace place, engine::GameObject& ancestor,
                                  engine::GameObject& hudObject, engine::GameObject& child,
                                  engine::GameObject& elsewhere) {
-        switch (place) {
-            case Place::Self:
-                return hudObject.AddComponent<AssignPopup>();
-            case Place::InactiveChild:
-                child.SetActive(false);
-                return child.AddComponent<AssignPopup>();
-            case Place::Child:
-                return child.AddComponent<AssignPopup>();
-            case Place::Ancestor:
-                return ancestor.AddComponent<AssignPopup>();
-            case Place::ElsewhereInactive:
-                elsewhere.SetActive(false);
-                return elsewhere.AddComponent<AssignPopup>();
-            case Place::ElsewhereActive:
-                break;
+        engine::GameObject* holder = &elsewhere;
+        if (place == AssignPlace::Self) {
+            holder = &hudObject;
+        } else if (place == AssignPlace::Ancestor) {
+            holder = &ancestor;
+        } else if (place == AssignPlace::Child || place == AssignPlace::InactiveChild) {
+            holder = &child;
         }
-        return elsewhere.AddComponent<AssignPopup>();
+        holder->SetActive(place != AssignPlace::InactiveChild &&
+                          place != AssignPlace::ElsewhereInactive);
+        return holder->AddComponent<AssignPopup>();
     }
 
     engine::GameLoop loop;
@@ -95,26 +90,26 @@ class AutoAssignFieldsTest : public ::testing::Test {
 TEST_F(AutoAssignFieldsTest, EachScopeFindsWhatItsRuleReaches) {
     struct Case {
         Scope scope;
-        Place place;
+        AssignPlace place;
         bool found;
     };
     const Case cases[] = {
-        {Scope::Children, Place::Self, true},
-        {Scope::Children, Place::Child, true},
-        {Scope::Children, Place::InactiveChild, true},
-        {Scope::Children, Place::Ancestor, false},
-        {Scope::Children, Place::ElsewhereActive, false},
-        {Scope::Parent, Place::Self, true},
-        {Scope::Parent, Place::Ancestor, true},
-        {Scope::Parent, Place::Child, false},
-        {Scope::Parent, Place::ElsewhereActive, false},
-        {Scope::Global, Place::Self, true},
-        {Scope::Global, Place::Child, true},
-        {Scope::Global, Place::Ancestor, true},
-        {Scope::Global, Place::ElsewhereActive, true},
-        {Scope::Global, Place::InactiveChild, false},
-        {Scope::Global, Place::ElsewhereInactive, false},
-        {static_cast<Scope>(3), Place::Self, false},
+        {Scope::Children, AssignPlace::Self, true},
+        {Scope::Children, AssignPlace::Child, true},
+        {Scope::Children, AssignPlace::InactiveChild, true},
+        {Scope::Children, AssignPlace::Ancestor, false},
+        {Scope::Children, AssignPlace::ElsewhereActive, false},
+        {Scope::Parent, AssignPlace::Self, true},
+        {Scope::Parent, AssignPlace::Ancestor, true},
+        {Scope::Parent, AssignPlace::Child, false},
+        {Scope::Parent, AssignPlace::ElsewhereActive, false},
+        {Scope::Global, AssignPlace::Self, true},
+        {Scope::Global, AssignPlace::Child, true},
+        {Scope::Global, AssignPlace::Ancestor, true},
+        {Scope::Global, AssignPlace::ElsewhereActive, true},
+        {Scope::Global, AssignPlace::InactiveChild, false},
+        {Scope::Global, AssignPlace::ElsewhereInactive, false},
+        {static_cast<Scope>(3), AssignPlace::Self, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scope " + std::to_string(static_cast<int>(c.scope)) + ", place " +
@@ -129,7 +124,7 @@ TEST_F(AutoAssignFieldsTest, NothingFoundStoresNothing) {
 }
 
 TEST_F(AutoAssignFieldsTest, EachMemberGetsItsOwnTypeAndFieldsComeBeforeProperties) {
-    AssignHud& filled = Load(Scope::Children, Place::Child);
+    AssignHud& filled = Load(Scope::Children, AssignPlace::Child);
     EXPECT_EQ(filled.other, nullptr);
     EXPECT_TRUE(filled.popupFilledFirst);
 
@@ -140,7 +135,7 @@ TEST_F(AutoAssignFieldsTest, EachMemberGetsItsOwnTypeAndFieldsComeBeforeProperti
 }
 
 TEST_F(AutoAssignFieldsTest, WithoutAComponentNothingIsTouched) {
-    AssignHud& filled = Load(Scope::Children, Place::Child);
+    AssignHud& filled = Load(Scope::Children, AssignPlace::Child);
     filled.popup = &sentinel;
     auto& unset = filled.Object().AddComponent<AutoAssignFields>();  // assigns as it wakes
     unset.Assign();

@@ -13,7 +13,7 @@
 
 namespace {
 
-void ExpectCovers(const engine::SpriteRenderer& sprite, const engine::Camera& camera) {
+void ExpectFillCovers(const engine::SpriteRenderer& sprite, const engine::Camera& camera) {
     const engine::Rect bounds = sprite.Bounds();
     const engine::Rect view = camera.ViewRect();
     EXPECT_NEAR(bounds.width, view.width, 1e-4f);
@@ -65,7 +65,7 @@ TEST_F(FillToScreenTest, TheScaleStretchesTheSpriteToTheViewsWidthAndHeight) {
         EXPECT_NEAR(scale.x, c.scale.x, 1e-4f);
         EXPECT_NEAR(scale.y, c.scale.y, 1e-4f);
         EXPECT_EQ(scale.z, 0.0f);
-        ExpectCovers(background, mainCamera);
+        ExpectFillCovers(background, mainCamera);
         engine::GameObject::Destroy(fill);
         driver.RunFrames(1);
     }
@@ -84,7 +84,7 @@ TEST_F(FillToScreenTest, GivenSettingsWinOverItsOwnSpriteAndTheMainCamera) {
     fill.camera = engine::HandleOf(other);
     holder.SetActive(true);
 
-    ExpectCovers(background, other);
+    ExpectFillCovers(background, other);
     EXPECT_EQ(ownSprite.GetTransform().LocalScale(), engine::Vector3::One());
 }
 
@@ -101,10 +101,10 @@ TEST_F(FillToScreenTest, AResizedWindowOrCameraIsCoveredAgainByTheNextFrame) {
     driver.RunFrames(1);
     engine::Screen::SetSize(1000.0f, 1000.0f);
     driver.RunFrames(1);
-    ExpectCovers(background, mainCamera);
+    ExpectFillCovers(background, mainCamera);
     mainCamera.SetOrthographicSize(8.0f);
     driver.RunFrames(1);
-    ExpectCovers(background, mainCamera);
+    ExpectFillCovers(background, mainCamera);
 }
 
 }  // namespace
