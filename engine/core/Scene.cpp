@@ -23,10 +23,16 @@ GameObject& Scene::CreateTemplate(std::string objectName) {
 
 void Scene::Wake() {
     awake = true;
-    // By index: an Awake may create more roots (already live, so waking them is a no-op).
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (!roots[i]->IsDestroyed()) {
-            roots[i]->WakeTree(roots[i]->ActiveSelf());
+    // Over a copy: an Awake may move its root to the kept objects, which shifts the roots
+    // after it, or create more roots (already live, so they need no waking here).
+    std::vector<GameObject*> waking;
+    waking.reserve(roots.size());
+    for (const auto& root : roots) {
+        waking.push_back(root.get());
+    }
+    for (GameObject* root : waking) {
+        if (!root->IsDestroyed()) {
+            root->WakeTree(root->ActiveSelf());
         }
     }
 }

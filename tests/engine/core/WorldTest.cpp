@@ -85,6 +85,22 @@ TEST_F(WorldTest, KeptObjectsSurviveLoadsAndAreFound) {
                                 "Game.LateUpdate", "music.LateUpdate"}));
 }
 
+// Keeps its object across loads as it wakes, as a scene's long-lived objects do.
+class KeptOnAwake : public Component {
+  protected:
+    void Awake() override { GameObject::KeepAcrossLoads(Object()); }
+};
+
+TEST_F(WorldTest, ARootKeptAsItsSceneWakesLetsTheNextRootWakeToo) {
+    world.RegisterScene("Keeping", [this](Scene& scene) {
+        scene.CreateObject("kept").AddComponent<KeptOnAwake>();
+        scene.CreateObject("next").AddComponent<Recorder>(journal, "next");
+    });
+    ASSERT_TRUE(world.LoadScene("Keeping"));
+    EXPECT_EQ(journal, (Journal{"next.Awake", "next.OnEnable"}));
+    EXPECT_EQ(world.Find("kept")->GetScene(), &world.KeptObjects());
+}
+
 TEST_F(WorldTest, AsyncLoadRisesOverTicksAndReplacesTheSceneWhenDone) {
     world.LoadScene("Home");
     SceneLoad load = world.LoadSceneAsync("Game");

@@ -1,0 +1,11 @@
+#include "framework/DontDestroy.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Zarn::Core {
+
+void DontDestroy::Awake() {
+    engine::GameObject::KeepAcrossLoads(Object());
+}
+
+}  // namespace Zarn::Core
