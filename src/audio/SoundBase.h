@@ -6,11 +6,12 @@
 #include "audio/AudioHolder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Cloneable.h"
+#include "framework/IClickSound.h"
 #include "settings/Settings.h"
 
 /// Effects play as overlapping one-shots on its object's audio source, so the sound switch
-/// (that source's volume) silences all of them at once.
-class SoundBase : public engine::Cloneable<SoundBase, AudioHolder<SoundBase>> {
+/// (that source's volume) silences all of them at once. The buttons' click comes from here.
+class SoundBase : public engine::Cloneable<SoundBase, AudioHolder<SoundBase>>, public IClickSound {
   public:
     static constexpr std::string_view kSwitchKey = Settings::SOUND;
 
@@ -24,4 +25,5 @@ class SoundBase : public engine::Cloneable<SoundBase, AudioHolder<SoundBase>> {
 
     /// Plays the clip once over whatever plays; an empty clip is skipped with a warning.
     void PlayOneShot(const engine::AudioClip& clip) const;
+    void PlayClick() override { PlayOneShot(click); }
 };

@@ -96,6 +96,15 @@ TEST_F(AudioHoldersTest, EachEffectPlaysOnceByItsName) {
     }
 }
 
+// Buttons sit below the audio layer and find the click through its interface.
+TEST_F(AudioHoldersTest, TheSoundHolderIsTheButtonsClick) {
+    VisitHome();
+    IClickSound* sound = World().FindComponent<IClickSound>();
+    ASSERT_EQ(sound, static_cast<IClickSound*>(SoundBase::Instance()));
+    sound->PlayClick();
+    EXPECT_EQ(PlayedCount("click"), 1);
+}
+
 TEST_F(AudioHoldersTest, EffectsOverlapAndAreSilentWithSoundOff) {
     Store(Settings::SOUND, 0);
     VisitHome();
