@@ -35,6 +35,7 @@ struct LoaderInitCall {
     uint64_t tick;
     GeneralOptions options;
     bool startRan;
+    bool resumed = false;  // the routine went on a tick later
 };
 
 /// A screen that records each Initialize, and whether its own Start had run by then.
@@ -44,7 +45,10 @@ class LoaderTestScreen : public BaseScene {
 
     engine::Routine Initialize(GeneralOptions options) override {
         calls->push_back({Object().Name(), engine::Time::FrameCount(), options, started});
-        co_return;
+        std::vector<LoaderInitCall>* log = calls;  // this screen may be gone when it resumes
+        const std::size_t index = log->size() - 1;
+        co_await engine::NextFrame{};
+        (*log)[index].resumed = true;
     }
 
   protected:
@@ -143,6 +147,18 @@ TEST_F(SceneManagerTest, GoesThroughTheTransitionAndStartsTheScreenOnTheTickTheL
     EXPECT_EQ(loader->mCurScene, kTime);
     EXPECT_FALSE(loader->nextScene.has_value());
     EXPECT_FALSE(loader->sceneOptions.has_value());
+}
+
+TEST_F(SceneManagerTest, RunsInitializeOnTheSharedRunnerSoThatItOutlivesTheScreen) {
+    Request(kTime);
+    FinishLoad();
+    ASSERT_EQ(calls.size(), 1u);
+
+    // A routine of the screen's object would stop here.
+    world.Find(kTime)->SetActive(false);
+    driver.RunFrames(1);
+
+    EXPECT_TRUE(calls[0].resumed);
 }
 
 TEST_F(SceneManagerTest, HandsTheOptionsOverWithThePreviousScene) {
