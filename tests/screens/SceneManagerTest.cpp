@@ -25,9 +25,9 @@ namespace {
 using Zarn::Core::SceneManager;
 using Zarn::Core::SceneManagerState;
 
-constexpr const char* kBoot = "Boot";
-constexpr const char* kTime = "TimeModeScene";
-constexpr const char* kChallenge = "ChallengeModeScene";
+constexpr const char* kLoaderBootScene = "Boot";
+constexpr const char* kLoaderTimeScene = "TimeModeScene";
+constexpr const char* kLoaderChallengeScene = "ChallengeModeScene";
 
 /// One call of a screen's Initialize, as the screen saw it.
 struct LoaderInitCall {
@@ -62,17 +62,17 @@ class LoaderTestScreen : public BaseScene {
 class SceneManagerTest : public ::testing::Test {
   protected:
     SceneManagerTest() {
-        world.RegisterScene(kBoot, [](engine::Scene& scene) {
+        world.RegisterScene(kLoaderBootScene, [](engine::Scene& scene) {
             scene.CreateObject("SceneManager").AddComponent<SceneManager>();
         });
-        for (const char* name : {kTime, kChallenge}) {
+        for (const char* name : {kLoaderTimeScene, kLoaderChallengeScene}) {
             world.RegisterScene(name, [this, name](engine::Scene& scene) {
                 scene.CreateObject(name).AddComponent<LoaderTestScreen>(calls);
             });
         }
         world.RegisterScene("NoScreenScene",
                             [](engine::Scene& scene) { scene.CreateObject("Background"); });
-        world.LoadScene(kBoot);
+        world.LoadScene(kLoaderBootScene);
     }
 
     static SceneManager& Loader() { return *SceneManager::Instance; }
@@ -120,13 +120,15 @@ TEST_F(SceneManagerTest, GoesThroughTheTransitionAndStartsTheScreenOnTheTickTheL
     // The request waits a tick, then the engine takes three tick ends to swap the scene;
     // the loader sees the load done in the update pass of the tick after.
     const TickRow rows[] = {
-        {SceneManagerState::InTransition, kBoot, 0}, {SceneManagerState::InTransition, kBoot, 0},
-        {SceneManagerState::InTransition, kTime, 0}, {SceneManagerState::Normal, kTime, 1},
-        {SceneManagerState::Normal, kTime, 1},
+        {SceneManagerState::InTransition, kLoaderBootScene, 0},
+        {SceneManagerState::InTransition, kLoaderBootScene, 0},
+        {SceneManagerState::InTransition, kLoaderTimeScene, 0},
+        {SceneManagerState::Normal, kLoaderTimeScene, 1},
+        {SceneManagerState::Normal, kLoaderTimeScene, 1},
     };
     SceneManager* loader = &Loader();
 
-    Request(kTime);
+    Request(kLoaderTimeScene);
     EXPECT_EQ(loader->state, SceneManagerState::Normal);
     for (std::size_t tick = 1; tick <= std::size(rows); ++tick) {
         SCOPED_TRACE("after tick " + std::to_string(tick));
@@ -139,82 +141,83 @@ TEST_F(SceneManagerTest, GoesThroughTheTransitionAndStartsTheScreenOnTheTickTheL
     }
 
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].scene, kTime);
+    EXPECT_EQ(calls[0].scene, kLoaderTimeScene);
     EXPECT_EQ(calls[0].tick, 4u);
     EXPECT_TRUE(calls[0].startRan) << "Initialize ran before the new scene's objects started";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "nextScene: TimeModeScene"));
     EXPECT_EQ(SceneManager::Instance, loader) << "the loader did not survive the load";
-    EXPECT_EQ(loader->mCurScene, kTime);
+    EXPECT_EQ(loader->mCurScene, kLoaderTimeScene);
     EXPECT_FALSE(loader->nextScene.has_value());
     EXPECT_FALSE(loader->sceneOptions.has_value());
 }
 
 TEST_F(SceneManagerTest, RunsInitializeOnTheSharedRunnerSoThatItOutlivesTheScreen) {
-    Request(kTime);
+    Request(kLoaderTimeScene);
     FinishLoad();
     ASSERT_EQ(calls.size(), 1u);
 
     // A routine of the screen's object would stop here.
-    world.Find(kTime)->SetActive(false);
+    world.Find(kLoaderTimeScene)->SetActive(false);
     driver.RunFrames(1);
 
     EXPECT_TRUE(calls[0].resumed);
 }
 
 TEST_F(SceneManagerTest, HandsTheOptionsOverWithThePreviousScene) {
-    Request(kTime);
+    Request(kLoaderTimeScene);
     FinishLoad();
-    Request(kChallenge, GeneralOptions::Create("difficultLevel", DifficultLevel::Hard, "gameMode",
-                                               GameMode::Challenge, "isSavedGame", false));
+    Request(kLoaderChallengeScene,
+            GeneralOptions::Create("difficultLevel", DifficultLevel::Hard, "gameMode",
+                                   GameMode::Challenge, "isSavedGame", false));
     FinishLoad();
 
     ASSERT_EQ(calls.size(), 2u);
     // Without options the screen gets a bag holding the previous scene alone.
     EXPECT_EQ(calls[0].options.size(), 1u);
-    EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), kBoot);
+    EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), kLoaderBootScene);
 
     const GeneralOptions& given = calls[1].options;
     EXPECT_EQ(given.size(), 4u);
-    EXPECT_EQ(given.Get<std::string>("previousScene"), kTime);
+    EXPECT_EQ(given.Get<std::string>("previousScene"), kLoaderTimeScene);
     EXPECT_EQ(given.Get<DifficultLevel>("difficultLevel"), DifficultLevel::Hard);
     EXPECT_EQ(given.Get<GameMode>("gameMode"), GameMode::Challenge);
     EXPECT_FALSE(given.Get<bool>("isSavedGame"));
-    EXPECT_EQ(Loader().mCurScene, kChallenge);
+    EXPECT_EQ(Loader().mCurScene, kLoaderChallengeScene);
 }
 
 TEST_F(SceneManagerTest, DropsARequestMadeInTransitionSilently) {
-    Request(kTime);
+    Request(kLoaderTimeScene);
     driver.RunFrames(1);
     ASSERT_EQ(Loader().state, SceneManagerState::InTransition);
     const std::size_t linesBefore = log.Entries().size();
 
-    Request(kChallenge);
+    Request(kLoaderChallengeScene);
     FinishLoad();
     driver.RunFor(1.0);
 
-    EXPECT_EQ(world.ActiveSceneName(), kTime);
+    EXPECT_EQ(world.ActiveSceneName(), kLoaderTimeScene);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].scene, kTime);
+    EXPECT_EQ(calls[0].scene, kLoaderTimeScene);
     EXPECT_EQ(NextSceneLines(), std::vector<std::string>{"nextScene: TimeModeScene"});
     EXPECT_EQ(log.Entries().size(), linesBefore + 1) << "only the nextScene line is logged";
 
     // Once back to Normal, requests are followed again.
-    Request(kChallenge);
+    Request(kLoaderChallengeScene);
     FinishLoad();
-    EXPECT_EQ(world.ActiveSceneName(), kChallenge);
+    EXPECT_EQ(world.ActiveSceneName(), kLoaderChallengeScene);
 }
 
 TEST_F(SceneManagerTest, FollowsOnlyTheLaterOfTwoRequestsInOneTick) {
-    Request(kTime, GeneralOptions::Create("gameMode", GameMode::Time));
-    Request(kChallenge, GeneralOptions::Create("gameMode", GameMode::Challenge));
+    Request(kLoaderTimeScene, GeneralOptions::Create("gameMode", GameMode::Time));
+    Request(kLoaderChallengeScene, GeneralOptions::Create("gameMode", GameMode::Challenge));
     FinishLoad();
     driver.RunFor(1.0);
 
-    EXPECT_EQ(world.ActiveSceneName(), kChallenge);
+    EXPECT_EQ(world.ActiveSceneName(), kLoaderChallengeScene);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].scene, kChallenge);
+    EXPECT_EQ(calls[0].scene, kLoaderChallengeScene);
     EXPECT_EQ(calls[0].options.Get<GameMode>("gameMode"), GameMode::Challenge);
-    EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), kBoot);
+    EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), kLoaderBootScene);
     EXPECT_EQ(NextSceneLines(), std::vector<std::string>{"nextScene: ChallengeModeScene"});
 }
 
@@ -226,7 +229,7 @@ TEST_F(SceneManagerTest, ReportsASceneWithoutItsScreenAndStaysUsable) {
     EXPECT_FALSE(Loader().nextScene.has_value());
     EXPECT_FALSE(Loader().sceneOptions.has_value());
 
-    Request(kTime);
+    Request(kLoaderTimeScene);
     FinishLoad();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), "NoScreenScene");
@@ -254,7 +257,7 @@ TEST_F(SceneManagerTest, LoadingBarFollowsTheProgressWithoutMovingBack) {
     engine::GameObject::KeepAcrossLoads(bar.Object());
     bar.progressImg->SetFillAmount(0.5f);
 
-    Request(kTime, std::nullopt, &bar);
+    Request(kLoaderTimeScene, std::nullopt, &bar);
     // Tick 1 starts the load; then the bar gets the progress of each tick end before.
     const float expected[] = {0.5f, 0.5f, 2.0f / 3.0f, 1.0f};
     for (std::size_t tick = 1; tick <= std::size(expected); ++tick) {
@@ -267,7 +270,7 @@ TEST_F(SceneManagerTest, LoadingBarFollowsTheProgressWithoutMovingBack) {
 TEST_F(SceneManagerTest, LeavesABarOfTheReplacedSceneAlone) {
     LoadingBar& bar = MakeEmptyLoadingBar(world);
 
-    Request(kTime, std::nullopt, &bar);
+    Request(kLoaderTimeScene, std::nullopt, &bar);
     FinishLoad();
 
     EXPECT_EQ(world.Find("LoadingBar"), nullptr);
