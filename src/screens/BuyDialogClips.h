@@ -4,8 +4,8 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
-
 class Animation;
+}
 
 inline constexpr const char* kOpenBuyDialog = "OpenBuyDialog";
 inline constexpr const char* kCloseBuyDialog = "CloseBuyDialog";
@@ -17,6 +17,4 @@ inline constexpr float kBuyDialogDrop = 60.0f;
 /// Adds "OpenBuyDialog" and "CloseBuyDialog" to the dialog's animation; `shown` is the
 /// dialog's local position when open. Build the dialog open and inactive, add the clips,
 /// then play "OpenBuyDialog" on the first click and "CloseBuyDialog" on the next.
-void AddBuyDialogClips(Animation& dialog, Vector3 shown);
-
-}  // namespace engine
+void AddBuyDialogClips(engine::Animation& dialog, engine::Vector3 shown);

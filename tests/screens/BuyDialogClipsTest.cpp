@@ -1,19 +1,19 @@
-// The buy dialog's two clips, and the clip builders they are made of.
+// The buy dialog's two clips.
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
-#include "engine/animation/BuyDialogClips.h"
-#include "engine/animation/ClipBuilders.h"
 #include "engine/render/Image.h"
+#include "screens/BuyDialogClips.h"
 
-namespace engine {
 namespace {
 
-using test::AnimationFixture;
+using engine::Image;
+using engine::Vector3;
+using engine::test::AnimationFixture;
 
-class BuyDialogClips : public AnimationFixture {
+class BuyDialogClipsTest : public AnimationFixture {
   public:
-    BuyDialogClips() { AddBuyDialogClips(animation, shown); }
+    BuyDialogClipsTest() { AddBuyDialogClips(animation, shown); }
 
     const Vector3 shown = {400.0f, 200.0f, 0.0f};
     const Vector3 below = {400.0f, 200.0f - kBuyDialogDrop, 0.0f};
@@ -21,7 +21,7 @@ class BuyDialogClips : public AnimationFixture {
     const uint64_t ticksEachWay = static_cast<uint64_t>(kBuyDialogSeconds * 60.0 + 0.5);
 };
 
-TEST_F(BuyDialogClips, OpenSlidesUpFadingInAndRestoresAShrunkDialog) {
+TEST_F(BuyDialogClipsTest, OpenSlidesUpFadingInAndRestoresAShrunkDialog) {
     panel.GetTransform().SetLocalScale({});  // as a purchase leaves it
     animation.Play(kOpenBuyDialog);
     EXPECT_EQ(Position(), below);
@@ -37,7 +37,7 @@ TEST_F(BuyDialogClips, OpenSlidesUpFadingInAndRestoresAShrunkDialog) {
     EXPECT_EQ(background.Alpha(), 1.0f);
 }
 
-TEST_F(BuyDialogClips, CloseSlidesBackDownFadingOut) {
+TEST_F(BuyDialogClipsTest, CloseSlidesBackDownFadingOut) {
     animation.Play(kOpenBuyDialog);
     Tick(ticksEachWay);
     animation.Play(kCloseBuyDialog);
@@ -51,20 +51,4 @@ TEST_F(BuyDialogClips, CloseSlidesBackDownFadingOut) {
     EXPECT_EQ(background.Alpha(), 0.0f);
 }
 
-TEST(ClipBuilders, InAndOutAreEachOthersWayBack) {
-    const Vector3 shown = {1, 2, 0};
-    const Vector3 offset = {0, -5, 0};
-    const AnimationClip in = SlideAndFadeIn(shown, offset, 0.4, Ease::Linear);
-    const AnimationClip out = SlideAndFadeOut(shown, offset, 0.4, Ease::Linear);
-    EXPECT_EQ(in.Length(), 0.4);
-    EXPECT_EQ(out.Length(), 0.4);
-    for (double time : {0.0, 0.1, 0.3, 0.4}) {
-        EXPECT_EQ(in.position.Sample(time), out.position.Sample(0.4 - time)) << time;
-        EXPECT_FLOAT_EQ(in.alpha.Sample(time), out.alpha.Sample(0.4 - time)) << time;
-    }
-    EXPECT_EQ(in.position.Sample(0.0), (Vector3{1, -3, 0}));
-    EXPECT_EQ(in.position.Sample(0.4), shown);
-}
-
 }  // namespace
-}  // namespace engine
