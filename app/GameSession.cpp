@@ -21,7 +21,8 @@ namespace {
 constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 /// The script of the options (empty without one), or nothing after saying what is wrong.
-std::optional<engine::InputScript> LoadScript(const std::string& file) {
+std::optional<engine::InputScript> LoadScript(const RunOptions& options) {
+    const std::string& file = options.scriptFile;
     if (file.empty()) {
         return engine::InputScript();
     }
@@ -37,7 +38,13 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
         std::fprintf(stderr, "pairline: %s: %s\n", file.c_str(), error->Describe().c_str());
         return std::nullopt;
     }
-    return std::get<engine::InputScript>(std::move(parsed));
+    auto& script = std::get<engine::InputScript>(parsed);
+    // Only a headless run draws on a surface it can write out.
+    if (!options.headless && !script.Screenshots().empty()) {
+        std::fprintf(stderr, "pairline: %s: screenshot needs --headless\n", file.c_str());
+        return std::nullopt;
+    }
+    return std::move(script);
 }
 
 /// Starts the trace the options name, if any; false after saying why it cannot be written.
@@ -54,15 +61,15 @@ bool OpenTrace(const std::string& file) {
 
 std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
                                                 engine::TextureStore& textures) {
-    const std::optional<engine::InputScript> script = LoadScript(options.scriptFile);
+    std::optional<engine::InputScript> script = LoadScript(options);
     if (!script || !OpenTrace(options.traceFile)) {
         return nullptr;
     }
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     }
-    std::unique_ptr<GameSession> session(new GameSession(options));
-    script->QueueInto(session->input);
+    std::unique_ptr<GameSession> session(new GameSession(options, std::move(*script)));
+    session->script.QueueInto(session->input);
     // The network starts when the first screen initialises the ads.
     AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures).Initialize();
@@ -72,11 +79,14 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     return session;
 }
 
-GameSession::GameSession(const RunOptions& options) : prefs(DataFolder(options.dataDir)) {
+GameSession::GameSession(const RunOptions& options, engine::InputScript script)
+    : prefs(DataFolder(options.dataDir)), script(std::move(script)) {
     loop.SetInput(&dispatcher);
+    loop.AddObserver(buttons);
 }
 
 GameSession::~GameSession() {
+    loop.RemoveObserver(buttons);
     engine::Application::Quit();
     // No ad event may reach the game once its objects start to go.
     AdNetwork::Instance().Shutdown();

@@ -2,25 +2,29 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "RunOptions.h"
 #include "engine/app/PrefsFlusher.h"
 #include "engine/core/GameLoop.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/ButtonTracker.h"
 
 namespace engine {
 class TextureStore;
 }
 
-/// The preferences, the loop, the input with its script, the card themes and the first
-/// scene, and the ad network's mode. Ending the session quits the game: components hear
-/// OnApplicationQuit, the ad network's thread is stopped and joined, and the preferences
-/// are written.
+/// The preferences, the loop, the input with its script and the named buttons it can
+/// press, the card themes and the first scene, and the ad network's mode. Ending the session quits
+/// the game: components hear OnApplicationQuit, the ad network's thread is stopped and joined, and
+/// the preferences are written.
 class GameSession {
   public:
-    /// Null, after a message on stderr, when the input script cannot be used. The themes'
+    /// Null, after a message on stderr, when the input script cannot be used (a window
+    /// run's script cannot take screenshots). The themes'
     /// pictures come from `textures`, which must outlive every frame drawn with them. The
     /// engine must know the game's asset folder first (GameIdentity::Install).
     static std::unique_ptr<GameSession> Start(const RunOptions& options,
@@ -31,9 +35,13 @@ class GameSession {
 
     engine::GameLoop& Loop() { return loop; }
     engine::Input& GetInput() { return input; }
+    /// The pictures the script asks for, for a headless run to take.
+    const std::vector<engine::ScriptedScreenshot>& Screenshots() const {
+        return script.Screenshots();
+    }
 
   private:
-    explicit GameSession(const RunOptions& options);
+    GameSession(const RunOptions& options, engine::InputScript script);
 
     /// Makes the store the application's for as long as the loop lives: the objects that
     /// go with the loop (a game manager saving its game) still write into it.
@@ -43,9 +51,11 @@ class GameSession {
     };
 
     engine::PrefsStore prefs;
+    engine::InputScript script;
     PreferencesInstall installed{prefs};
     engine::GameLoop loop;
     engine::PrefsFlusher flusher{loop, prefs};
     engine::Input input;
     engine::PointerDispatcher dispatcher{input, loop.GetWorld()};
+    engine::ButtonTracker buttons{input.Targets()};
 };

@@ -1,5 +1,6 @@
 // Any text as an input script: Parse never crashes, a script's frames count from 1 and never
-// go back, and an error names a line of the text.
+// go back (screenshots included), taps by name carry a name and cells count from 0, and an
+// error names a line of the text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,13 +12,38 @@
 
 namespace {
 
-void CheckScript(const engine::InputScript& script) {
+template <class Entries>
+void CheckFrames(const Entries& entries) {
     std::uint64_t last = 1;
-    for (const engine::ScriptedEvent& event : script.Events()) {
-        if (event.frame < last) {
+    for (const auto& entry : entries) {
+        if (entry.frame < last) {
             std::abort();
         }
-        last = event.frame;
+        last = entry.frame;
+    }
+}
+
+void CheckTarget(const engine::InputEvent& event) {
+    if (const auto* button = std::get_if<engine::ButtonTap>(&event);
+        button && button->name.empty()) {
+        std::abort();
+    }
+    if (const auto* cell = std::get_if<engine::CellTap>(&event);
+        cell && (cell->row < 0 || cell->column < 0)) {
+        std::abort();
+    }
+}
+
+void CheckScript(const engine::InputScript& script) {
+    CheckFrames(script.Events());
+    CheckFrames(script.Screenshots());
+    for (const engine::ScriptedEvent& event : script.Events()) {
+        CheckTarget(event.event);
+    }
+    for (const engine::ScriptedScreenshot& screenshot : script.Screenshots()) {
+        if (screenshot.file.empty()) {
+            std::abort();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ads/AdNetwork.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +19,23 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // Longer than any answer of the ad network takes without latency.
 constexpr AdNetwork::Milliseconds kAdWait{2000};
+
+/// Writes the pictures the script asks for at the end of this tick; false when one fails.
+bool TakeScreenshots(engine::SoftwareCanvas& canvas, GameSession& session) {
+    bool written = true;
+    bool drawn = false;
+    for (const engine::ScriptedScreenshot& shot : session.Screenshots()) {
+        if (shot.frame != engine::Time::FrameCount()) {
+            continue;
+        }
+        if (!drawn) {
+            canvas.Render(session.Loop().GetWorld());
+            drawn = true;
+        }
+        written = canvas.SavePng(shot.file) && written;
+    }
+    return written;
+}
 
 }  // namespace
 
@@ -38,12 +56,17 @@ int HeadlessCommand::Run(const RunOptions& options) {
     ads.SetLatency(AdNetwork::Milliseconds(0));
     engine::GameLoop& loop = session->Loop();
     engine::HeadlessDriver driver(loop);
-    // A quit (the game's own, or a signal's) ends the run early.
+    bool screenshotsWritten = true;
+    // A quit (the game's own, a signal's, or a script's failed tap) ends the run early.
     for (uint64_t frame = 0; frame < options.frames.value_or(1) && !loop.QuitRequested(); ++frame) {
         if (!ads.WaitIdle(kAdWait)) {
             engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
         }
         driver.RunFrames(1);
+        screenshotsWritten = TakeScreenshots(*canvas, *session) && screenshotsWritten;
+    }
+    if (session->GetInput().ScriptFailed() || !screenshotsWritten) {
+        return 1;
     }
     if (options.screenshot.empty()) {
         return 0;

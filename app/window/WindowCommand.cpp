@@ -33,7 +33,7 @@ int Play(const RunOptions& options, engine::SdlWindow& window) {
     engine::SdlFrameClock clock;
     engine::SdlDriver(session->Loop(), window, session->GetInput(), clock)
         .Run(options.frames.value_or(std::numeric_limits<uint64_t>::max()));
-    return 0;
+    return session->GetInput().ScriptFailed() ? 1 : 0;
 }
 
 }  // namespace

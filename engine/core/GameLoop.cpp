@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameRenderer.h"
 #include "engine/core/InputSource.h"
+#include "engine/core/TickObserver.h"
 #include "engine/core/TickStepper.h"
 #include "engine/core/Time.h"
 #include "engine/trace/Trace.h"
@@ -42,6 +43,10 @@ void GameLoop::RemoveStepper(TickStepper& stepper) {
     std::erase(steppers, &stepper);
 }
 
+void GameLoop::RemoveObserver(TickObserver& observer) {
+    std::erase(observers, &observer);
+}
+
 void GameLoop::Tick(double deltaTime) {
     Time::Advance(deltaTime);
     Trace::SetFrame(Time::FrameCount());
@@ -66,6 +71,9 @@ void GameLoop::Tick(double deltaTime) {
     world.FreeDestroyed();
     world.AdvanceLoads();
     world.SetInTick(false);
+    for (TickObserver* observer : observers) {
+        observer->EndOfTick(world);
+    }
     // Last, so that a quit from outside finds the tick whole and is the driver's next check.
     if (quitCheck) {
         quitCheck();

@@ -9,11 +9,13 @@ namespace engine {
 
 class FrameRenderer;
 class InputSource;
+class TickObserver;
 class TickStepper;
 
 /// Runs ticks over its world. A tick, in order: the clock advances; input; Update (Start
 /// first for components not yet started); LateUpdate; routines; steppers (tweens);
-/// rendering; end-of-frame waits; deferred destruction; scene loads; the quit check. Update
+/// rendering; end-of-frame waits; deferred destruction; scene loads; observers; the quit
+/// check. Update
 /// and LateUpdate reach the components that asked for them and are enabled on active
 /// objects when the update pass begins, in search order (active scene, then kept objects);
 /// ones added meanwhile wait a tick. At most one loop exists at a time; Current() gives it.
@@ -35,6 +37,8 @@ class GameLoop {
     void SetRenderer(FrameRenderer* target) { renderer = target; }
     void AddStepper(TickStepper& stepper) { steppers.push_back(&stepper); }
     void RemoveStepper(TickStepper& stepper);
+    void AddObserver(TickObserver& observer) { observers.push_back(&observer); }
+    void RemoveObserver(TickObserver& observer);
 
     /// Run by every loop at the end of each tick, for quit requests that come from outside
     /// the game, such as a signal; set by the application layer (QuitSignals), null for none.
@@ -64,6 +68,7 @@ class GameLoop {
     InputSource* input = nullptr;
     FrameRenderer* renderer = nullptr;
     std::vector<TickStepper*> steppers;
+    std::vector<TickObserver*> observers;
     std::vector<Component*> updating;  // this tick's update pass; valid until its end
     bool quitRequested = false;
 };

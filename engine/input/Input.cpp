@@ -4,7 +4,9 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/GameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -63,7 +65,37 @@ bool Input::Apply(const InputEvent& event) {
         snapshot.wheelSteps += wheel->steps;
         return true;
     }
+    if (const auto* button = std::get_if<ButtonTap>(&event)) {
+        return ApplyTap(targets.ButtonCentre(button->name),
+                        "press: no visible button " + button->name);
+    }
+    if (const auto* cell = std::get_if<CellTap>(&event)) {
+        return ApplyTap(targets.CellCentre(cell->row, cell->column),
+                        "cell: no board to tap " + std::to_string(cell->row) + " " +
+                            std::to_string(cell->column) + " on");
+    }
     return ApplyKey(std::get<KeyEvent>(event));
+}
+
+bool Input::ApplyTap(std::optional<ScreenPoint> centre, const std::string& missing) {
+    if (!centre) {
+        FailScript(missing);
+        return true;
+    }
+    if (!snapshot.pointer.CanPressThisTick()) {
+        return false;
+    }
+    ApplyPointer(PointerEvent{PointerAction::Down, *centre});
+    ApplyPointer(PointerEvent{PointerAction::Up, *centre});
+    return true;
+}
+
+void Input::FailScript(const std::string& message) {
+    Log::Error(message);
+    scriptFailed = true;
+    if (GameLoop* loop = GameLoop::Current()) {
+        loop->Quit();
+    }
 }
 
 bool Input::ApplyPointer(const PointerEvent& event) {

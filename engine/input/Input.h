@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "engine/core/InputSource.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSnapshot.h"
 #include "engine/input/PrimaryPointer.h"
 #include "engine/input/ScreenPoint.h"
+#include "engine/input/ScriptTargets.h"
 
 namespace engine {
 
@@ -21,6 +24,10 @@ namespace engine {
 /// most one press and one release of a button, the press first: a press that comes after
 /// this tick's release (a second tap) waits for the next tick, and every event queued
 /// behind it waits too, so the order of events is kept.
+///
+/// A scripted tap by name (ButtonTap, CellTap) finds its point in Targets() when it comes
+/// due. When there is nothing of that name to tap, the script cannot go on meaningfully:
+/// the error is logged, ScriptFailed() turns true and the loop is asked to quit.
 class Input : public InputSource {
   public:
     Input();
@@ -39,6 +46,11 @@ class Input : public InputSource {
     /// Starts this tick's snapshot and takes the events that are due.
     void Poll() override;
     const InputSnapshot& Snapshot() const { return snapshot; }
+
+    /// What scripted taps by name aim at; the game keeps it up to date.
+    ScriptTargets& Targets() { return targets; }
+    /// A scripted tap found nothing to tap.
+    bool ScriptFailed() const { return scriptFailed; }
 
     /// The pointer (see PrimaryPointer) went down in this tick.
     static bool PointerDown() { return Now().pointer.Pressed(); }
@@ -72,10 +84,14 @@ class Input : public InputSource {
     bool Apply(const InputEvent& event);
     bool ApplyPointer(const PointerEvent& event);
     bool ApplyKey(const KeyEvent& event);
+    bool ApplyTap(std::optional<ScreenPoint> centre, const std::string& missing);
+    void FailScript(const std::string& message);
 
     std::deque<Queued> queue;  // by frame, then in push order
     PrimaryPointer primary;
     InputSnapshot snapshot;
+    ScriptTargets targets;
+    bool scriptFailed = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "engine/input/ScreenPoint.h"
@@ -47,6 +48,22 @@ struct WheelEvent {
     friend bool operator==(const WheelEvent&, const WheelEvent&) = default;
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent>;
+/// A script's tap (down and up) on the centre of the named button visible when it comes
+/// due; Input finds the button in its ScriptTargets.
+struct ButtonTap {
+    std::string name;
+
+    friend bool operator==(const ButtonTap&, const ButtonTap&) = default;
+};
+
+/// A script's tap on the centre of cell (row, column) of the board shown when it comes due.
+struct CellTap {
+    int row = 0;
+    int column = 0;
+
+    friend bool operator==(const CellTap&, const CellTap&) = default;
+};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent, ButtonTap, CellTap>;
 
 }  // namespace engine

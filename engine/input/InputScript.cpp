@@ -42,8 +42,8 @@ class Words {
     std::size_t next = 0;
 };
 
-/// The events of one line, or what is wrong with it.
-using LineResult = std::variant<std::vector<ScriptedEvent>, std::string>;
+/// The events or the screenshot of one line, or what is wrong with it.
+using LineResult = std::variant<std::vector<ScriptedEvent>, ScriptedScreenshot, std::string>;
 
 std::string Quoted(std::string_view word) {
     std::string text = "'";
@@ -56,6 +56,18 @@ std::optional<uint64_t> ParseFrame(std::string_view word) {
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || value == 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> ParseIndex(std::optional<std::string_view> word) {
+    if (!word) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), value);
+    if (error != std::errc() || end != word->data() + word->size() || value < 0) {
         return std::nullopt;
     }
     return value;
@@ -120,6 +132,31 @@ LineResult NamedKeyCommand(uint64_t frame, Words& words) {
     return KeyCommand(frame, *key, words.Next());
 }
 
+LineResult PressCommand(uint64_t frame, Words& words) {
+    const auto name = words.Next();
+    if (!name) {
+        return std::string("expected a button name after press");
+    }
+    return std::vector<ScriptedEvent>{{frame, ButtonTap{std::string(*name)}}};
+}
+
+LineResult CellCommand(uint64_t frame, Words& words) {
+    const auto row = ParseIndex(words.Next());
+    const auto column = ParseIndex(words.Next());
+    if (!row || !column) {
+        return std::string("expected two whole numbers R C from 0 after cell");
+    }
+    return std::vector<ScriptedEvent>{{frame, CellTap{*row, *column}}};
+}
+
+LineResult ScreenshotCommand(uint64_t frame, Words& words) {
+    const auto file = words.Next();
+    if (!file) {
+        return std::string("expected a file name after screenshot");
+    }
+    return ScriptedScreenshot{frame, std::string(*file)};
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -136,7 +173,17 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "key") {
         return NamedKeyCommand(frame, words);
     }
-    return "unknown action " + Quoted(action) + " (expected down, up, move, back or key)";
+    if (action == "press") {
+        return PressCommand(frame, words);
+    }
+    if (action == "cell") {
+        return CellCommand(frame, words);
+    }
+    if (action == "screenshot") {
+        return ScreenshotCommand(frame, words);
+    }
+    return "unknown action " + Quoted(action) +
+           " (expected down, up, move, back, key, press, cell or screenshot)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.
@@ -158,7 +205,7 @@ LineResult ParseLine(Words& words, uint64_t previousFrame) {
         return std::string("expected an action after the frame number");
     }
     LineResult result = Command(*frame, *action, words);
-    if (std::holds_alternative<std::vector<ScriptedEvent>>(result) && !words.AtEnd()) {
+    if (!std::holds_alternative<std::string>(result) && !words.AtEnd()) {
         return "unexpected " + Quoted(*words.Next()) + " after the command";
     }
     return result;
@@ -177,6 +224,7 @@ std::string InputScriptError::Describe() const {
 InputScript::ParseResult InputScript::Parse(std::string_view text) {
     InputScript script;
     std::size_t lineNumber = 0;
+    uint64_t lastFrame = 0;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -187,12 +235,17 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
         if (words.Empty()) {
             continue;
         }
-        const uint64_t previous = script.events.empty() ? 0 : script.events.back().frame;
-        LineResult result = ParseLine(words, previous);
+        LineResult result = ParseLine(words, lastFrame);
         if (auto* message = std::get_if<std::string>(&result)) {
             return InputScriptError{lineNumber, std::move(*message)};
         }
+        if (auto* screenshot = std::get_if<ScriptedScreenshot>(&result)) {
+            lastFrame = screenshot->frame;
+            script.screenshots.push_back(std::move(*screenshot));
+            continue;
+        }
         for (ScriptedEvent& event : std::get<std::vector<ScriptedEvent>>(result)) {
+            lastFrame = event.frame;
             script.events.push_back(std::move(event));
         }
     }

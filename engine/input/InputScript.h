@@ -22,6 +22,14 @@ struct ScriptedEvent {
     friend bool operator==(const ScriptedEvent&, const ScriptedEvent&) = default;
 };
 
+/// A picture of the screen to write at the end of a tick.
+struct ScriptedScreenshot {
+    uint64_t frame;
+    std::string file;
+
+    friend bool operator==(const ScriptedScreenshot&, const ScriptedScreenshot&) = default;
+};
+
 /// The first bad line of a script and what is wrong with it.
 struct InputScriptError {
     std::size_t line;  // from 1
@@ -40,10 +48,15 @@ struct InputScriptError {
 ///     frame N back              the back key is pressed and released (a tap)
 ///     frame N key K [down|up]   key K (back or fullscreen) goes down, up, or without
 ///                               a word both (a tap)
+///     frame N press NAME        a tap on the centre of the visible button named NAME
+///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
+///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE
 ///
 /// N is the tick number as Time::FrameCount() counts it (the first tick is 1); it never
-/// decreases from one command to the next. X and Y are decimal numbers. The events of one
-/// frame happen in that tick in line order (see Input for a second tap within a tick).
+/// decreases from one command to the next. X and Y are decimal numbers, R and C whole
+/// numbers from 0; NAME and FILE are one word each. The events of one frame happen in that
+/// tick in line order (see Input for a second tap within a tick, and for a name with
+/// nothing to tap). Screenshots are for the run to take; they are not input.
 class InputScript {
   public:
     using ParseResult = std::variant<InputScript, InputScriptError>;
@@ -52,11 +65,14 @@ class InputScript {
     [[nodiscard]] static ParseResult Parse(std::string_view text);
 
     const std::vector<ScriptedEvent>& Events() const { return events; }
+    /// In frame order, like the events.
+    const std::vector<ScriptedScreenshot>& Screenshots() const { return screenshots; }
     /// Queues every event into `input`, each for its frame.
     void QueueInto(Input& input) const;
 
   private:
     std::vector<ScriptedEvent> events;
+    std::vector<ScriptedScreenshot> screenshots;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct ScreenRect {
     bool Contains(ScreenPoint point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // A UI element that runs its listeners when clicked, and shows when it is held down.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Cloneable.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Color.h"
@@ -27,6 +30,11 @@ class Button : public Cloneable<Button, PointerTarget> {
     Color DisabledColor() const { return disabledColor; }
     void SetDisabledColor(Color value) { disabledColor = value; }
 
+    /// The name a trace lists it by and a script presses it by: its owner and the
+    /// operation it calls, as "Owner.Operation". Empty leaves it unlisted.
+    const std::string& TraceName() const { return traceName; }
+    void SetTraceName(std::string value) { traceName = std::move(value); }
+
     /// Down over it and not yet released.
     bool Pressed() const { return pressed; }
     /// The tint its state gives the graphic now.
@@ -47,6 +55,7 @@ class Button : public Cloneable<Button, PointerTarget> {
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool pressed = false;
+    std::string traceName;
 };
 
 }  // namespace engine

@@ -44,11 +44,14 @@ engine::Text& AddText(GameObject& parent, std::string name, Vec2 offset, Vec2 si
     return text;
 }
 
+/// A button captioned with the name of the Test operation it calls.
 void AddButton(GameObject& canvas, const std::string& name, float y,
                std::function<void()> onClick) {
     GameObject& object = Place(canvas, name, {0.0f, y}, kButtonSize);
     object.AddComponent<engine::Image>().SetColor(kButtonColor);
-    object.AddComponent<engine::Button>().onClick.AddListener(std::move(onClick));
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTraceName("Test." + name);
+    button.onClick.AddListener(std::move(onClick));
     AddText(object, "Text", {0.0f, 0.0f}, kButtonSize, name);
 }
 

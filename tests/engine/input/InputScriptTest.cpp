@@ -47,6 +47,11 @@ TEST(InputScriptParse, EachCommandGivesItsEvents) {
          {KeyAt(4, Key::Fullscreen, KeyAction::Down), KeyAt(4, Key::Fullscreen, KeyAction::Up)}},
         {"frame 5 key back down", {KeyAt(5, Key::Back, KeyAction::Down)}},
         {"frame 6 key back up", {KeyAt(6, Key::Back, KeyAction::Up)}},
+        {"frame 8 press GameScene.OnPauseClick", {{8, ButtonTap{"GameScene.OnPauseClick"}}}},
+        {"frame 9 press ThemeItem.OnClick:2", {{9, ButtonTap{"ThemeItem.OnClick:2"}}}},
+        {"frame 9 cell 3 11", {{9, CellTap{3, 11}}}},
+        {"frame 9 cell 0 0", {{9, CellTap{0, 0}}}},
+        {"frame 9 screenshot shot.png", {}},
         {"  frame\t7   down 1 2   # with a comment\r", {Pointer(7, Down, 1, 2)}},
         {"# only a comment", {}},
         {"   ", {}},
@@ -86,7 +91,18 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame -3 down 1 2", 1, "frame number"},
         {"frame 3x down 1 2", 1, "frame number"},
         {"frame 3", 1, "expected an action"},
-        {"frame 3 press 1 2", 1, "unknown action 'press'"},
+        {"frame 3 jump 1 2", 1, "unknown action 'jump'"},
+        {"frame 3 press", 1, "button name"},
+        {"frame 3 press A.B C", 1, "unexpected 'C'"},
+        {"frame 3 cell 1", 1, "two whole numbers"},
+        {"frame 3 cell -1 2", 1, "two whole numbers"},
+        {"frame 3 cell 1 2.5", 1, "two whole numbers"},
+        {"frame 3 cell 1 99999999999", 1, "two whole numbers"},
+        {"frame 3 cell 1 2 3", 1, "unexpected '3'"},
+        {"frame 3 screenshot", 1, "file name"},
+        {"frame 3 screenshot a.png b.png", 1, "unexpected 'b.png'"},
+        {"frame 5 screenshot a.png\nframe 4 back", 2, "frame 4 comes after frame 5"},
+        {"frame 5 back\nframe 4 screenshot a.png", 2, "frame 4 comes after frame 5"},
         {"frame 3 down 1", 1, "two numbers"},
         {"frame 3 down 1 y", 1, "two numbers"},
         {"frame 3 down 1 2px", 1, "two numbers"},
@@ -108,6 +124,16 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         EXPECT_EQ(error->line, c.line);
         EXPECT_NE(error->message.find(c.fragment), std::string::npos) << error->message;
     }
+}
+
+TEST(InputScriptParse, ScreenshotsAreKeptApartFromTheInput) {
+    const InputScript script = Parsed(
+        "frame 2 screenshot first.png\n"
+        "frame 3 back\n"
+        "frame 3 screenshot second.png # after the tap\n");
+    EXPECT_EQ(script.Screenshots(),
+              (std::vector<ScriptedScreenshot>{{2, "first.png"}, {3, "second.png"}}));
+    EXPECT_EQ(script.Events().size(), 2u);
 }
 
 TEST(InputScriptParse, ErrorDescriptionStartsWithTheLine) {
@@ -136,6 +162,47 @@ TEST(InputScriptDelivery, EventsArriveInTheTickOfTheirFrame) {
     EXPECT_EQ(ticks,
               (std::vector<std::string>{"1:", "2:DH", "3:H", "4:U", "5:", "6:DU", "7:DH", "8:HB"}));
     EXPECT_EQ(Input::PointerPosition(), (ScreenPoint{2, 2}));
+}
+
+TEST(InputScriptDelivery, TapsByNameLandOnTheCentreOfTheirTargetWhenDue) {
+    InputRig rig;
+    rig.input.Targets().SetButtons({{"Menu.Open", {100, 200, 40, 20}}});
+    Parsed(
+        "frame 2 press Menu.Open\n"
+        "frame 3 cell 1 2\n")
+        .QueueInto(rig.input);
+    EXPECT_EQ(rig.PointerAfterTick(), "");
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{120, 210}));
+    // The grid set after the script was queued is the one the tap uses.
+    rig.input.Targets().SetBoardGrid({50, 60}, {10, 20});
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{70, 80}));
+    EXPECT_FALSE(rig.input.ScriptFailed());
+}
+
+TEST(InputScriptDelivery, ASecondTapInOneTickWaitsForTheNext) {
+    InputRig rig;
+    rig.input.Targets().SetButtons({{"A.Go", {0, 0, 10, 10}}});
+    Parsed("frame 1 press A.Go\nframe 1 press A.Go\n").QueueInto(rig.input);
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(rig.PointerAfterTick(), "");
+}
+
+TEST(InputScriptDelivery, ATapWithNothingToHitFailsTheScriptAndQuits) {
+    const char* scripts[] = {"frame 2 press Menu.Gone", "frame 2 cell 0 0"};
+    for (const char* text : scripts) {
+        SCOPED_TRACE(text);
+        InputRig rig;
+        rig.input.Targets().SetButtons({{"Menu.Open", {0, 0, 10, 10}}});
+        Parsed(text).QueueInto(rig.input);
+        rig.PointerAfterTick();
+        EXPECT_FALSE(rig.input.ScriptFailed());
+        EXPECT_EQ(rig.PointerAfterTick(), "");
+        EXPECT_TRUE(rig.input.ScriptFailed());
+        EXPECT_TRUE(rig.loop.QuitRequested());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// Which named buttons can be tapped, for scripts and the trace.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/TickObserver.h"
+#include "engine/input/ScriptTargets.h"
+
+namespace engine {
+
+/// At the end of every tick (add it with GameLoop::AddObserver) lists the buttons that are
+/// active, enabled, interactable, named (Button::TraceName) and not clipped away, with
+/// their rectangles in window pixels as pointer events take them. When the list differs
+/// from the last tick's it goes to the script targets and the trace gets a "buttons" event
+/// {items: [{name, rect: [x0, y0, x1, y1]}]}.
+class ButtonTracker : public TickObserver {
+  public:
+    /// Borrows the targets, which must outlive the tracker.
+    explicit ButtonTracker(ScriptTargets& targets) : targets(&targets) {}
+    ButtonTracker(ScriptTargets&& targets) = delete;
+
+    /// The world's listed buttons, by name, then by rectangle (x, y, width, height).
+    static std::vector<NamedButton> VisibleButtons(const World& world);
+
+    void EndOfTick(const World& world) override;
+
+  private:
+    ScriptTargets* targets;  // borrowed, outlives this
+    std::vector<NamedButton> last;
+};
+
+}  // namespace engine
