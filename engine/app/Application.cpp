@@ -13,6 +13,8 @@ struct State {
     std::string packageIdentifier;  // given by the game at start-up
     std::vector<std::string> openedUrls;
     Application::UrlOpener opener;
+    std::vector<std::string> clipboardTexts;
+    Application::ClipboardWriter clipboard;
     int targetFrameRate = 60;
     int vSyncCount = 1;
     bool paused = false;
@@ -47,6 +49,7 @@ void Application::SetPackageIdentifier(std::string identifier) {
 void Application::OpenURL(std::string_view url) {
     State& state = Current();
     state.openedUrls.emplace_back(url);
+    Trace::Emit("url", {{"address", url}});
     if (!state.opener) {
         Log::Info("Application::OpenURL : no URL opener, recorded " + std::string(url));
         return;
@@ -62,6 +65,26 @@ const std::vector<std::string>& Application::OpenedUrls() {
 
 void Application::SetUrlOpener(UrlOpener opener) {
     Current().opener = std::move(opener);
+}
+
+void Application::SetClipboardText(std::string_view text) {
+    State& state = Current();
+    state.clipboardTexts.emplace_back(text);
+    if (!state.clipboard) {
+        Log::Info("Application::SetClipboardText : no clipboard, recorded " + std::string(text));
+        return;
+    }
+    if (!state.clipboard(text)) {
+        Log::Warning("Application::SetClipboardText : could not copy " + std::string(text));
+    }
+}
+
+const std::vector<std::string>& Application::ClipboardTexts() {
+    return Current().clipboardTexts;
+}
+
+void Application::SetClipboardWriter(ClipboardWriter writer) {
+    Current().clipboard = std::move(writer);
 }
 
 void Application::Quit() {
