@@ -26,6 +26,20 @@ State& Current() {
     return state;
 }
 
+/// Records `value`, then hands it to the backend's `service`; the log says when there is
+/// none (the value is only recorded) and when it refuses the value.
+void RecordAndHandOver(std::vector<std::string>& record,
+                       const std::function<bool(std::string_view)>& service, std::string_view value,
+                       const char* missing, const char* refused) {
+    record.emplace_back(value);
+    const std::string prefix = "Application::";
+    if (!service) {
+        Log::Info(prefix + missing + ", recorded " + std::string(value));
+    } else if (!service(value)) {
+        Log::Warning(prefix + refused + " " + std::string(value));
+    }
+}
+
 }  // namespace
 
 Platform Application::GetPlatform() {
@@ -48,15 +62,9 @@ void Application::SetPackageIdentifier(std::string identifier) {
 
 void Application::OpenURL(std::string_view url) {
     State& state = Current();
-    state.openedUrls.emplace_back(url);
     Trace::Emit("url", {{"address", url}});
-    if (!state.opener) {
-        Log::Info("Application::OpenURL : no URL opener, recorded " + std::string(url));
-        return;
-    }
-    if (!state.opener(url)) {
-        Log::Warning("Application::OpenURL : could not open " + std::string(url));
-    }
+    RecordAndHandOver(state.openedUrls, state.opener, url, "OpenURL : no URL opener",
+                      "OpenURL : could not open");
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {
@@ -69,14 +77,8 @@ void Application::SetUrlOpener(UrlOpener opener) {
 
 void Application::SetClipboardText(std::string_view text) {
     State& state = Current();
-    state.clipboardTexts.emplace_back(text);
-    if (!state.clipboard) {
-        Log::Info("Application::SetClipboardText : no clipboard, recorded " + std::string(text));
-        return;
-    }
-    if (!state.clipboard(text)) {
-        Log::Warning("Application::SetClipboardText : could not copy " + std::string(text));
-    }
+    RecordAndHandOver(state.clipboardTexts, state.clipboard, text,
+                      "SetClipboardText : no clipboard", "SetClipboardText : could not copy");
 }
 
 const std::vector<std::string>& Application::ClipboardTexts() {
