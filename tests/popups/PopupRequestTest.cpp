@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +23,14 @@ class PopupRequestTest : public ::testing::Test {
   protected:
     PopupRequestTest() { engine::Application::SetPackageIdentifier("org.example.pairs"); }
 
-    PopupRig rig;
+    /// A rig of its own for each case of a table; only one loop may exist at a time.
+    PopupRig& FreshRig() {
+        table.reset();
+        return table.emplace();
+    }
+
+    std::optional<PopupRig> table;
+    PopupRig& rig = table.emplace();
     HUD1& hud = *rig.hud;
 };
 
@@ -44,7 +52,7 @@ TEST_F(PopupRequestTest, EveryRestartLoadsTheTimeModeAtTheCurrentDifficulty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PopupRig fresh;
+        PopupRig& fresh = FreshRig();
         fresh.manager->isPause = false;
         c.request(*fresh.hud);
         EXPECT_EQ(fresh.hud->Current() != nullptr, c.popupStaysOpen);
@@ -62,7 +70,7 @@ TEST_F(PopupRequestTest, EveryRestartLoadsTheTimeModeAtTheCurrentDifficulty) {
 TEST_F(PopupRequestTest, HomeLoadsTheHomeScreenWithNoOptionsOfItsOwn) {
     for (const bool fromLosePopup : {false, true}) {
         SCOPED_TRACE(fromLosePopup ? "LosePopup.GoHome" : "PausePopup.Home");
-        PopupRig fresh;
+        PopupRig& fresh = FreshRig();
         fromLosePopup ? fresh.hud->losePopup->GoHome() : fresh.hud->pausePopup->Home();
         fresh.RunUntilStarted();
         ASSERT_EQ(fresh.starts.size(), 1u);
