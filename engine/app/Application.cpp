@@ -13,6 +13,8 @@ struct State {
     std::string packageIdentifier;  // given by the game at start-up
     std::vector<std::string> openedUrls;
     Application::UrlOpener opener;
+    std::vector<std::string> clipboardTexts;
+    Application::ClipboardWriter clipboard;
     int targetFrameRate = 60;
     int vSyncCount = 1;
     bool paused = false;
@@ -22,6 +24,20 @@ struct State {
 State& Current() {
     static State state;
     return state;
+}
+
+/// Records `value`, then hands it to the backend's `service`; the log says when there is
+/// none (the value is only recorded) and when it refuses the value.
+void RecordAndHandOver(std::vector<std::string>& record,
+                       const std::function<bool(std::string_view)>& service, std::string_view value,
+                       const char* missing, const char* refused) {
+    record.emplace_back(value);
+    const std::string prefix = "Application::";
+    if (!service) {
+        Log::Info(prefix + missing + ", recorded " + std::string(value));
+    } else if (!service(value)) {
+        Log::Warning(prefix + refused + " " + std::string(value));
+    }
 }
 
 }  // namespace
@@ -46,14 +62,9 @@ void Application::SetPackageIdentifier(std::string identifier) {
 
 void Application::OpenURL(std::string_view url) {
     State& state = Current();
-    state.openedUrls.emplace_back(url);
-    if (!state.opener) {
-        Log::Info("Application::OpenURL : no URL opener, recorded " + std::string(url));
-        return;
-    }
-    if (!state.opener(url)) {
-        Log::Warning("Application::OpenURL : could not open " + std::string(url));
-    }
+    Trace::Emit("url", {{"address", url}});
+    RecordAndHandOver(state.openedUrls, state.opener, url, "OpenURL : no URL opener",
+                      "OpenURL : could not open");
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {
@@ -62,6 +73,20 @@ const std::vector<std::string>& Application::OpenedUrls() {
 
 void Application::SetUrlOpener(UrlOpener opener) {
     Current().opener = std::move(opener);
+}
+
+void Application::SetClipboardText(std::string_view text) {
+    State& state = Current();
+    RecordAndHandOver(state.clipboardTexts, state.clipboard, text,
+                      "SetClipboardText : no clipboard", "SetClipboardText : could not copy");
+}
+
+const std::vector<std::string>& Application::ClipboardTexts() {
+    return Current().clipboardTexts;
+}
+
+void Application::SetClipboardWriter(ClipboardWriter writer) {
+    Current().clipboard = std::move(writer);
 }
 
 void Application::Quit() {

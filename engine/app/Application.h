@@ -1,5 +1,5 @@
-// The application as the game sees it: platform, identity, URLs, quitting, frame pacing and
-// the pause, resume and quit notices.
+// The application as the game sees it: platform, identity, URLs, the clipboard, quitting, frame
+// pacing and the pause, resume and quit notices.
 #pragma once
 
 #include <functional>
@@ -34,6 +34,15 @@ class Application {
     using UrlOpener = std::function<bool(std::string_view)>;
     /// Installed by a backend that can open URLs; an empty opener removes it.
     static void SetUrlOpener(UrlOpener opener);
+
+    /// Puts text on the system clipboard. Without a clipboard (headless runs, tests) the
+    /// text is only recorded; the log says so.
+    static void SetClipboardText(std::string_view text);
+    /// Every text put on the clipboard since the start or the last Reset, copied or not.
+    static const std::vector<std::string>& ClipboardTexts();
+    using ClipboardWriter = std::function<bool(std::string_view)>;
+    /// Installed by a backend that has a clipboard; an empty writer removes it.
+    static void SetClipboardWriter(ClipboardWriter writer);
 
     /// Asks the current loop to stop after this tick; components hear OnApplicationQuit and
     /// the preferences are written.

@@ -12,6 +12,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,38 @@ TEST_F(ApplicationTest, UrlsAreRecordedAndOpenedWhenAnOpenerExists) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/privacy", "bad:"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not open bad:"));
     EXPECT_EQ(Application::OpenedUrls().size(), 3u);
+}
+
+TEST_F(ApplicationTest, AskedForUrlsAreTracedWhetherOrNotTheyOpen) {
+    std::string error;
+    ASSERT_TRUE(Trace::Open(folder.Path() / "trace.jsonl", error)) << error;
+    Application::OpenURL("https://example.invalid/store?id=org.example.pairs");
+    Trace::Close();
+    const nlohmann::json line = nlohmann::json::parse(folder.Read("trace.jsonl"));
+    EXPECT_EQ(line["event"], "url");
+    EXPECT_EQ(line["address"], "https://example.invalid/store?id=org.example.pairs");
+}
+
+// The clipboard is recorded in every run; the backend's writer, once installed, gets each
+// text and may refuse it.
+TEST_F(ApplicationTest, ClipboardTextsAreRecordedAndCopiedWhenAClipboardExists) {
+    LogCapture log;
+    Application::SetClipboardText("first");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "no clipboard, recorded first"));
+
+    std::vector<std::string> copied;
+    Application::SetClipboardWriter([&copied](std::string_view text) {
+        copied.emplace_back(text);
+        return !text.empty();
+    });
+    Application::SetClipboardText("second");
+    Application::SetClipboardText("");
+    EXPECT_EQ(copied, (std::vector<std::string>{"second", ""}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not copy"));
+    EXPECT_EQ(Application::ClipboardTexts(), (std::vector<std::string>{"first", "second", ""}));
+
+    Application::Reset();
+    EXPECT_TRUE(Application::ClipboardTexts().empty());
 }
 
 TEST_F(ApplicationTest, SettingsHaveDefaultsAndResetRestoresThem) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/backend/sdl/window/SdlDesktopServices.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int vSyncCo
         return nullptr;
     }
     opened->videoStarted = true;
+    InstallSdlDesktopServices();
     opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       kInitialWidth, kInitialHeight,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -62,6 +64,7 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyWindow(window);
     }
     if (videoStarted) {
+        RemoveSdlDesktopServices();
         // Reference-counted by SDL, so the audio subsystem may stay up.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -13,7 +13,8 @@ namespace engine {
 
 /// A resizable, high-DPI aware window with the game's title, landscape at first, with an
 /// accelerated renderer (falling back to software). Owns SDL's video subsystem for its
-/// lifetime; at most one exists at a time.
+/// lifetime; at most one exists at a time. While it is open, the application's URLs and
+/// clipboard texts go to the desktop.
 class SdlWindow {
   public:
     static constexpr int kInitialWidth = 1280;

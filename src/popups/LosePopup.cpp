@@ -1,0 +1,12 @@
+#include "popups/LosePopup.h"
+
+#include "popups/SceneRequests.h"
+
+void LosePopup::GoHome() {
+    SceneRequests::Home();
+}
+
+void LosePopup::ResetGame() {
+    SceneRequests::Restart();
+    Dismiss(true);
+}
