@@ -20,10 +20,8 @@
 
 namespace view_test {
 
-BoardViewRig::BoardViewRig(engine::TextureStore* textures)
-    : previousDevice(engine::AudioDevice::SetCurrent(&device)) {
+BoardViewRig::BoardViewRig(engine::TextureStore* textures) {
     engine::Random::Seed(20241225);
-    engine::Application::SetPreferences(&store);
     std::string error;
     engine::Trace::Open(TraceFile(), error);
     engine::Screen::SetSize(kWidth, kHeight);
@@ -58,8 +56,16 @@ BoardViewRig::BoardViewRig(engine::TextureStore* textures)
 
 BoardViewRig::~BoardViewRig() {
     engine::Trace::Close();
-    engine::Application::SetPreferences(nullptr);
     Settings::SetSaveMode(0);
+}
+
+BoardViewRig::Installed::Installed(engine::PrefsStore& store, engine::AudioDevice& device)
+    : previousDevice(engine::AudioDevice::SetCurrent(&device)) {
+    engine::Application::SetPreferences(&store);
+}
+
+BoardViewRig::Installed::~Installed() {
+    engine::Application::SetPreferences(nullptr);
     engine::AudioDevice::SetCurrent(previousDevice);
 }
 

@@ -20,8 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessTextureStore.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PngSizeTextureStore.h"
 #include "game/GameManager.h"
 #include "view/MapUI.h"
 
@@ -55,9 +55,23 @@ class BoardViewRig {
     /// The trace lines written so far with that event.
     std::vector<nlohmann::json> Events(std::string_view event) const;
 
+    /// Installs the store and the audio device for as long as it lives; declared before the
+    /// loop, so that the screen's objects still reach both when the loop goes.
+    class Installed {
+      public:
+        Installed(engine::PrefsStore& store, engine::AudioDevice& device);
+        ~Installed();
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+
+      private:
+        engine::AudioDevice* previousDevice;
+    };
+
     TempFolder folder;
     engine::NullAudioDevice device;
     engine::PrefsStore store{folder.Path()};
+    Installed installed{store, device};
     engine::GameLoop loop;
     engine::HeadlessDriver driver{loop};
     engine::Input input;
@@ -69,8 +83,7 @@ class BoardViewRig {
   private:
     std::filesystem::path TraceFile() const { return folder.Path() / "trace.jsonl"; }
 
-    engine::HeadlessTextureStore ownTextures;
-    engine::AudioDevice* previousDevice;
+    engine::PngSizeTextureStore ownTextures;
 };
 
 }  // namespace view_test
