@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "ads/Media.h"
@@ -326,42 +327,45 @@ engine::Routine MapUI::DoPair() {
     }
 }
 
-void MapUI::RedrawShifted() {
-    const Cell& first = *firstSelectCell;
-    const Cell& second = *secondSelectCell;
-    switch (gameStrategy) {
+std::optional<MapUI::Along> MapUI::ShiftedAlong(GameStrategy strategy) {
+    switch (strategy) {
         case GameStrategy::Bottom:
         case GameStrategy::Top:
         case GameStrategy::TopAndBottom:
         case GameStrategy::YCenter:
-            RedrawColumn(first.col);
-            if (second.col != first.col) {
-                RedrawColumn(second.col);
-            }
-            break;
+            return Along::Column;
         case GameStrategy::Left:
         case GameStrategy::Right:
         case GameStrategy::LeftAndRight:
         case GameStrategy::XCenter:
-            RedrawRow(first.row);
-            if (second.row != first.row) {
-                RedrawRow(second.row);
-            }
-            break;
+            return Along::Row;
         case GameStrategy::Normal:
             break;
     }
+    return std::nullopt;
 }
 
-void MapUI::RedrawColumn(int col) {
-    for (int r = 1; r <= rowNum - 2; ++r) {
-        FillCardToCell((*matrix)(r, col), Cell(r, col));
+void MapUI::RedrawShifted() {
+    const std::optional<Along> along = ShiftedAlong(gameStrategy);
+    if (!along) {
+        return;
+    }
+    const auto index = [along](const Cell& cell) {
+        return *along == Along::Column ? cell.col : cell.row;
+    };
+    const int first = index(*firstSelectCell);
+    const int second = index(*secondSelectCell);
+    RedrawInnerCells(*along, first);
+    if (second != first) {
+        RedrawInnerCells(*along, second);
     }
 }
 
-void MapUI::RedrawRow(int row) {
-    for (int c = 1; c <= colNum - 2; ++c) {
-        FillCardToCell((*matrix)(row, c), Cell(row, c));
+void MapUI::RedrawInnerCells(Along along, int index) {
+    const int length = along == Along::Column ? rowNum : colNum;
+    for (int i = 1; i <= length - 2; ++i) {
+        const Cell cell = along == Along::Column ? Cell(i, index) : Cell(index, i);
+        FillCardToCell((*matrix)[cell], cell);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,11 @@ class MapUI : public engine::Component, public IBoardView {
     void Select(const Cell& cell);
     void TryPair();
     void RedrawShifted();
-    void RedrawColumn(int col);
-    void RedrawRow(int row);
+    /// From row (or column) 1 on: the inner cells of one column or of one row.
+    enum class Along { Column, Row };
+    void RedrawInnerCells(Along along, int index);
+    /// What a pair's shift can have changed: columns, rows, or nothing.
+    static std::optional<Along> ShiftedAlong(GameStrategy strategy);
     void SetFrameColor(engine::GameObject& card, engine::Color color) const;
     void ShowPicture(engine::GameObject& card, int cardType) const;
     void SetLabel(engine::Text* label, std::string_view name, const std::string& text) const;
