@@ -2,18 +2,42 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "ads/Media.h"
+#include "audio/SoundBase.h"
+#include "board/BaseUtil.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
+#include "game/GameState.h"
 #include "settings/Settings.h"
+#include "themes/ThemeResource.h"
+#include "view/BoardTrace.h"
+#include "view/DrawingLayers.h"
+#include "view/ItemInfo.h"
 
 namespace {
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kLineRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kLineWidth = 0.05f;
+// Cards are a little larger than their cells, so that neighbours overlap.
+constexpr float kCardOverlap = 1.09f;
+constexpr double kLineSeconds = 0.05;
+constexpr double kTurnSeconds = 0.2;
 
 /// At least two digits after the sign: -3 gives "-03".
 std::string TwoDigits(int value) {
@@ -31,6 +55,30 @@ std::string MinutesAndSeconds(float seconds) {
     return TwoDigits(minutes) + ":" + TwoDigits(rest);
 }
 
+/// The current theme's picture for a card type; none outside the theme's list.
+engine::Sprite ThemeSprite(int cardType) {
+    const Theme* theme = ThemeResource::Instance().CurrentTheme();
+    const engine::Sprite* sprite = theme != nullptr ? theme->GetSprite(cardType) : nullptr;
+    return sprite != nullptr ? *sprite : engine::Sprite{};
+}
+
+/// |size / extent|, or 1 for a picture without extent (no sprite to size by).
+float ScaleTo(float size, float extent) {
+    return extent != 0.0f ? std::fabs(size / extent) : 1.0f;
+}
+
+void PlaySound(const engine::AudioClip SoundBase::*clip) {
+    if (const SoundBase* sounds = SoundBase::Instance()) {
+        sounds->PlayOneShot(sounds->*clip);
+    }
+}
+
+void SetVisible(engine::GameObject* object, bool visible) {
+    if (object != nullptr) {
+        object->SetActive(visible);
+    }
+}
+
 }  // namespace
 
 void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, GameStrategy strategy) {
@@ -39,20 +87,304 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, Game
     gameStrategy = strategy;
     rowNum = matrix->Rows();
     colNum = matrix->Cols();
-    if (LevelText != nullptr) {
-        LevelText->SetText("Lv." + std::to_string(manager.level));
-    }
+    SetLabel(LevelText, "LevelText", "Lv." + std::to_string(manager.level));
     UpdateScoreTxt();
+    LayOut();
     if (onInitialized) {
         onInitialized();
     }
 }
 
-void MapUI::SwapCard(const Cell& /*cell1*/, const Cell& /*cell2*/) {}
+MapUI::CellPositions MapUI::CalCellPos(int rows, int cols, float minX, float minY, float width,
+                                       float height) {
+    CellPositions positions(rows, std::vector<engine::Vector3>(cols));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            positions[r][c] = {minX + c * width, minY + r * height,
+                               static_cast<float>(r * cols - c)};
+        }
+    }
+    return positions;
+}
+
+void MapUI::LayOut() {
+    // Without a camera (the headless simulation) there is no world to lay the board out in.
+    const engine::Camera* camera = engine::Camera::Main(Object().GetScene()->GetWorld());
+    if (camera == nullptr) {
+        return;
+    }
+    const float height = 2.0f * camera->OrthographicSize();
+    const float aspect = camera->Aspect();
+    cellWidth = ((height * aspect) * 8.0f) / 9.0f / colNum;
+    cellHeight = (height * 8.0f) / 9.0f / rowNum;
+    minXPos = (cellWidth - 0.1f) * static_cast<float>(-colNum) * 0.5f;
+    minYPos = (cellHeight - 0.05f) * static_cast<float>(-rowNum) * 0.5f;
+    cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
+    for (engine::GameObject* marker : {firstTarget, secondTarget}) {
+        if (marker == nullptr) {
+            continue;
+        }
+        if (const auto* renderer = marker->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Vec2 size = renderer->GetSprite().WorldSize();
+            marker->GetTransform().SetLocalScale(
+                {ScaleTo(cellWidth, size.x), ScaleTo(cellHeight, size.y), 1.0f});
+        }
+    }
+    CreateCardBoard();
+    ReportLayout();
+}
+
+void MapUI::ReportLayout() const {
+    const engine::Camera* camera = engine::Camera::Main(Object().GetScene()->GetWorld());
+    const engine::ScreenPoint origin = camera->WorldToScreen(cellsPos[0][0]);
+    const engine::ScreenPoint right = camera->WorldToScreen(cellsPos[0][1]);
+    const engine::ScreenPoint up = camera->WorldToScreen(cellsPos[1][0]);
+    BoardTrace::Board(gameManager->level, static_cast<int>(gameStrategy), *matrix,
+                      {origin.x, origin.y, 0.0f}, {right.x - origin.x, up.y - origin.y, 0.0f});
+}
+
+void MapUI::CreateCardBoard() {
+    if (cells.empty()) {
+        CreateCells();
+    } else {
+        FillCardsToCells();
+    }
+    engine::Transform& board = Object().GetTransform();
+    engine::Vector3 position = board.Position();
+    position.x = 0.0f;
+    board.SetPosition(position);
+}
+
+void MapUI::CreateCells() {
+    for (int r = 1; r <= rowNum - 2; ++r) {
+        for (int c = 1; c <= colNum - 2; ++c) {
+            AddCardToCell((*matrix)(r, c), Cell(r, c), cellWidth, cellHeight);
+        }
+    }
+}
+
+void MapUI::AddCardToCell(int cardType, const Cell& cell, float width, float height) {
+    if (cardTemplate == nullptr) {
+        return;
+    }
+    engine::GameObject& card =
+        Object().GetScene()->GetWorld().Instantiate(*cardTemplate, &Object());
+    card.GetComponent<ItemInfo>()->type = cardType;
+    card.GetTransform().SetPosition(cellsPos[cell.row][cell.col]);
+    card.SetName(std::to_string(cell.row) + "_" + std::to_string(cell.col));
+    const engine::Sprite sprite = ThemeSprite(cardType);
+    card.GetComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+    engine::Log::Warning("cardType: " + std::to_string(cardType));
+    const engine::Vec2 size = sprite.WorldSize();
+    card.GetTransform().SetLocalScale({ScaleTo(width, size.x) * kCardOverlap,
+                                       ScaleTo(height, size.y) * kCardOverlap, kCardOverlap});
+    cells[BaseUtil::GetCellId(cell, rowNum, colNum)] = engine::HandleOf(card);
+    card.SetActive(cardType > 0);
+}
+
+void MapUI::FillCardsToCells() {
+    for (int r = 1; r <= rowNum - 2; ++r) {
+        for (int c = 1; c <= colNum - 2; ++c) {
+            FillCardToCell((*matrix)(r, c), Cell(r, c));
+        }
+    }
+}
+
+void MapUI::FillCardToCell(int cardType, const Cell& cell) {
+    engine::GameObject* card = CardAt(cell);
+    if (card == nullptr) {
+        return;
+    }
+    card->GetComponent<ItemInfo>()->type = cardType;
+    ShowPicture(*card, cardType);
+    card->SetActive(cardType > 0);
+    card->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    SetFrameColor(*card, kWhite);
+}
+
+void MapUI::ChangeTheme() {
+    for (ItemInfo* info : Object().GetScene()->GetWorld().FindComponents<ItemInfo>()) {
+        ShowPicture(info->Object(), info->type);
+    }
+}
+
+void MapUI::Update() {
+    if (!engine::Input::PointerDown() || gameManager == nullptr || gameManager->isPause ||
+        gameManager->CurrentState() != GameState::EnterLevel || cellsPos.empty()) {
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::Main(Object().GetScene()->GetWorld());
+    const engine::Vector3 point = camera->ScreenToWorld(engine::Input::PointerDownPosition());
+    const int col = static_cast<int>((point.x - minXPos + cellWidth * 0.5f) / cellWidth);
+    const int row = static_cast<int>((point.y - minYPos + cellHeight * 0.5f) / cellHeight);
+    if (col < 1 || col > colNum - 2 || row < 1 || row > rowNum - 2) {
+        return;
+    }
+    Select(Cell(row, col));
+    PlaySound(&SoundBase::click);
+    HighLightSelectedCard();
+}
+
+void MapUI::Select(const Cell& cell) {
+    BoardTrace::Select(cell);
+    auto chosen = std::make_shared<const Cell>(cell);
+    if (firstSelectCell == nullptr) {
+        firstSelectCell = std::move(chosen);
+        return;
+    }
+    secondSelectCell = std::move(chosen);
+    TryPair();
+}
+
+void MapUI::TryPair() {
+    cellsOnLine = gameManager->CheckPairTwoCell(*firstSelectCell, *secondSelectCell);
+    if (cellsOnLine.empty()) {
+        firstSelectCell = secondSelectCell;
+        return;
+    }
+    gameManager->StateMachineChange(GameState::Matching, nullptr);
+    gameManager->DoPair(*firstSelectCell, *secondSelectCell);
+    BoardTrace::Pair(*firstSelectCell, *secondSelectCell, cellsOnLine, *matrix, gameManager->score);
+    StartRoutine(DoPair());
+    hasHint = false;
+}
+
+void MapUI::HighLightSelectedCard() {
+    if (firstSelectCell == nullptr) {
+        return;
+    }
+    if (engine::GameObject* previous = selectedCard.Get()) {
+        SetFrameColor(*previous, kWhite);
+    }
+    if (engine::GameObject* first = CardAt(*firstSelectCell)) {
+        selectedCard = engine::HandleOf(*first);
+        SetFrameColor(*first, colorPress);
+    }
+    if (secondSelectCell != nullptr && secondSelectCell != firstSelectCell) {
+        if (engine::GameObject* second = CardAt(*secondSelectCell)) {
+            SetFrameColor(*second, colorPress);
+        }
+    }
+}
+
+void MapUI::SetNonSelectCell(const Cell& cell) {
+    if (engine::GameObject* card = CardAt(cell)) {
+        SetFrameColor(*card, kWhite);
+    }
+}
+
+void MapUI::DrawLine() {
+    if (line == nullptr) {
+        return;
+    }
+    line->Object().SetActive(true);
+    line->SetSortingLayer(DrawingLayers::kForeground);
+    line->SetWidth(kLineWidth);
+    line->SetColor(kLineRed);
+    std::vector<engine::Vec2> points;
+    points.reserve(cellsOnLine.size());
+    for (const Cell& cell : cellsOnLine) {
+        const engine::Vector3 position = cellsPos[cell.row][cell.col];
+        points.push_back({position.x, position.y});
+    }
+    line->SetPoints(std::move(points));
+}
+
+engine::Routine MapUI::DoPair() {
+    engine::GameObject* card1 = CardAt(*firstSelectCell);
+    engine::GameObject* card2 = CardAt(*secondSelectCell);
+    DrawLine();
+    co_await engine::WaitForSeconds{kLineSeconds};
+
+    UpdateScoreTxt();
+    for (engine::GameObject* card : {card1, card2}) {
+        if (card != nullptr) {
+            engine::TweenRotation(card->GetTransform(), {0.0f, 0.0f, 90.0f}, kTurnSeconds,
+                                  engine::RotateMode::WholeDifference);
+        }
+    }
+    co_await engine::WaitForSeconds{kTurnSeconds};
+
+    SetVisible(line != nullptr ? &line->Object() : nullptr, false);
+    for (engine::GameObject* hidden : {card1, card2, firstTarget, secondTarget}) {
+        SetVisible(hidden, false);
+    }
+    PlaySound(&SoundBase::getScore);
+    co_await engine::NextFrame{};
+
+    RedrawShifted();
+    co_await engine::NextFrame{};
+
+    SetNonSelectCell(*firstSelectCell);
+    SetNonSelectCell(*secondSelectCell);
+    secondSelectCell = nullptr;
+    firstSelectCell = nullptr;
+    co_await engine::NextFrame{};
+
+    gameManager->CheckGameState();
+    if (gameManager->CurrentState() == GameState::Matching) {
+        gameManager->StateMachineChange(GameState::EnterLevel, nullptr);
+    }
+}
+
+std::optional<MapUI::Along> MapUI::ShiftedAlong(GameStrategy strategy) {
+    switch (strategy) {
+        case GameStrategy::Bottom:
+        case GameStrategy::Top:
+        case GameStrategy::TopAndBottom:
+        case GameStrategy::YCenter:
+            return Along::Column;
+        case GameStrategy::Left:
+        case GameStrategy::Right:
+        case GameStrategy::LeftAndRight:
+        case GameStrategy::XCenter:
+            return Along::Row;
+        case GameStrategy::Normal:
+            break;
+    }
+    return std::nullopt;
+}
+
+void MapUI::RedrawShifted() {
+    const std::optional<Along> along = ShiftedAlong(gameStrategy);
+    if (!along) {
+        return;
+    }
+    const auto index = [along](const Cell& cell) {
+        return *along == Along::Column ? cell.col : cell.row;
+    };
+    const int first = index(*firstSelectCell);
+    const int second = index(*secondSelectCell);
+    RedrawInnerCells(*along, first);
+    if (second != first) {
+        RedrawInnerCells(*along, second);
+    }
+}
+
+void MapUI::RedrawInnerCells(Along along, int index) {
+    const int length = along == Along::Column ? rowNum : colNum;
+    for (int i = 1; i <= length - 2; ++i) {
+        const Cell cell = along == Along::Column ? Cell(i, index) : Cell(index, i);
+        FillCardToCell((*matrix)[cell], cell);
+    }
+}
+
+void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
+    engine::GameObject* card1 = CardAt(cell1);
+    engine::GameObject* card2 = CardAt(cell2);
+    if (card1 == nullptr || card2 == nullptr) {
+        return;
+    }
+    ItemInfo& info1 = *card1->GetComponent<ItemInfo>();
+    ItemInfo& info2 = *card2->GetComponent<ItemInfo>();
+    std::swap(info1.type, info2.type);
+    ShowPicture(*card1, info1.type);
+    ShowPicture(*card2, info2.type);
+}
 
 void MapUI::UpdateCountDownBar(float fillAmount) {
     if (countdownText != nullptr && gameManager != nullptr) {
-        countdownText->SetText(MinutesAndSeconds(gameManager->remainTime));
+        SetLabel(countdownText, "countdownText", MinutesAndSeconds(gameManager->remainTime));
     }
     if (countDownBar != nullptr) {
         countDownBar->SetFillAmount(fillAmount);
@@ -63,6 +395,9 @@ void MapUI::UpdateGuideText(const std::string& /*text*/) {}
 
 void MapUI::ShowLoseDialog() {
     Media::Show(Media::Type::Interstitial);
+    if (showLosePopup) {
+        showLosePopup();
+    }
     Settings::SetHasSave(0);
     if (engine::PrefsStore* store = engine::Application::Preferences()) {
         store->Flush();
@@ -70,13 +405,48 @@ void MapUI::ShowLoseDialog() {
 }
 
 void MapUI::UpdateScoreTxt() {
-    if (ScoreText != nullptr && gameManager != nullptr) {
-        ScoreText->SetText("Score: " + std::to_string(gameManager->score));
+    if (gameManager != nullptr) {
+        SetLabel(ScoreText, "ScoreText", "Score: " + std::to_string(gameManager->score));
     }
 }
 
+void MapUI::OnHomeClick() {
+    PlaySound(&SoundBase::click);
+    Object().GetScene()->GetWorld().LoadScene("Home");
+}
+
 void MapUI::Awake() {
+    SetUpdates(true);
     if (countdownText == nullptr && countDownBar != nullptr) {
         countdownText = countDownBar->Object().GetComponentInChildren<engine::Text>();
     }
+}
+
+void MapUI::SetFrameColor(engine::GameObject& card, engine::Color color) const {
+    if (card.GetTransform().ChildCount() == 0) {
+        return;
+    }
+    engine::GameObject& frame = card.GetTransform().GetChild(0).Object();
+    if (auto* renderer = frame.GetComponent<engine::SpriteRenderer>()) {
+        renderer->SetColor(color);
+    }
+}
+
+void MapUI::ShowPicture(engine::GameObject& card, int cardType) const {
+    if (auto* renderer = card.GetComponent<engine::SpriteRenderer>()) {
+        renderer->SetSprite(ThemeSprite(cardType));
+    }
+}
+
+void MapUI::SetLabel(engine::Text* label, std::string_view name, const std::string& text) const {
+    if (label == nullptr || label->GetText() == text) {
+        return;
+    }
+    label->SetText(text);
+    BoardTrace::Label(name, text);
+}
+
+engine::GameObject* MapUI::CardAt(const Cell& cell) const {
+    const auto found = cells.find(BaseUtil::GetCellId(cell, rowNum, colNum));
+    return found != cells.end() ? found->second.Get() : nullptr;
 }

@@ -1,56 +1,132 @@
-// The board view of a game screen: what the game manager shows its decisions through.
+// The board view of a game screen: the cards, the player's taps on them and the texts.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/Cell.h"
 #include "board/GameStrategy.h"
 #include "board/Matrix.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Color.h"
+#include "engine/routine/Routine.h"
 #include "game/IBoardView.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class LineRenderer;
 class Text;
 }  // namespace engine
 
-/// Keeps the manager's matrix (the same instance, only read) and the level's strategy, and
-/// shows the level, the score and the countdown. It draws no cards.
+/// Lays the manager's matrix (the same instance, only read) out as card objects in world
+/// space, turns taps into a first and a second choice, plays the removal of a joined pair
+/// and shows the level, the score and the countdown. It holds no rules.
 class MapUI : public engine::Component, public IBoardView {
   public:
-    /// Takes the board, its manager and the level's strategy and shows the level and score.
+    using CellPositions = std::vector<std::vector<engine::Vector3>>;
+
+    /// Takes the board, its manager and the level's strategy, shows level and score, lays
+    /// the board out and draws it.
     void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
                     GameStrategy gameStrategy) override;
-    /// Does nothing: without card pictures there is nothing to exchange.
+    /// World centres of every cell, border included; z is r * colNum - c, so that each
+    /// cell has its own depth.
+    static CellPositions CalCellPos(int rowNum, int colNum, float minXPos, float minYPos,
+                                    float cellWidth, float cellHeight);
+
+    /// Makes the card objects the first time, refills them afterwards.
+    void CreateCardBoard();
+    void CreateCells();
+    void AddCardToCell(int cardType, const Cell& cell, float width, float height);
+    void FillCardsToCells();
+    /// Type, picture, visibility, zero rotation and a white frame; border cells have no card.
+    void FillCardToCell(int cardType, const Cell& cell);
+    /// Re-pictures every shown card from the current theme.
+    void ChangeTheme();
+
+    void HighLightSelectedCard();
+    void SetNonSelectCell(const Cell& cell);
+    /// Shows the red line along cellsOnLine, over the cards.
+    void DrawLine();
+    /// The removal of a joined pair, from the line to the hand-back to the manager.
+    engine::Routine DoPair();
+
+    /// Exchanges the two cards' types and pictures.
     void SwapCard(const Cell& cell1, const Cell& cell2) override;
     /// fillAmount from 0 to 1; also writes the manager's time left as "MM:SS".
     void UpdateCountDownBar(float fillAmount) override;
     /// Accepts the text and shows nothing.
     void UpdateGuideText(const std::string& text) override;
-    /// An interstitial ad, the saved game dropped and the store flushed.
+    /// An interstitial ad, the lose popup, the saved game dropped and the store flushed.
     void ShowLoseDialog() override;
     /// ScoreText = "Score: " and the manager's score.
     void UpdateScoreTxt();
+    /// Click, then the home scene in place of this one.
+    void OnHomeClick();
 
     // Settings, wired in the scene; any of them may be missing.
+    engine::GameObject* cardTemplate = nullptr;
+    engine::GameObject* firstTarget = nullptr;
+    engine::GameObject* secondTarget = nullptr;
     engine::Text* LevelText = nullptr;
     engine::Text* ScoreText = nullptr;
     engine::Image* countDownBar = nullptr;
     engine::Text* countdownText = nullptr;
+    engine::LineRenderer* line = nullptr;
+    engine::Color colorPress{1.0f, 0.55f, 0.1f, 1.0f};
 
-    std::shared_ptr<Matrix> matrix;  // the manager's, read only
-    GameManager* gameManager = nullptr;
-    GameStrategy gameStrategy = GameStrategy::Normal;
+    CellPositions cellsPos;
     int rowNum = 0;
     int colNum = 0;
+    float minXPos = 0.0f;
+    float minYPos = 0.0f;
+    float cellHeight = 0.0f;
+    float cellWidth = 0.0f;
+    std::shared_ptr<Matrix> matrix;  // the manager's, read only
+    GameManager* gameManager = nullptr;
+    /// Cell id to card object; ordered, so that walks over the cards are repeatable.
+    std::map<int, engine::ObjectHandle<engine::GameObject>> cells;
+    GameStrategy gameStrategy = GameStrategy::Normal;
+
+    /// After a failed attempt both point to the same cell: identity, not position, tells.
+    std::shared_ptr<const Cell> firstSelectCell;
+    std::shared_ptr<const Cell> secondSelectCell;
+    std::vector<Cell> cellsOnLine;
+    engine::ObjectHandle<engine::GameObject> selectedCard;
+    bool hasHint = false;
 
     /// Called at the end of every Initialize, once the new board is shown. For observers
     /// outside the game (the simulation reports boards through it); empty by default.
     std::function<void()> onInitialized;
+    /// Opens the lose popup; the screen's popup host fills it. Empty: no popup.
+    std::function<void()> showLosePopup;
 
   protected:
     /// Finds countdownText on the bar's object or below it, unless it was wired.
     void Awake() override;
+    /// The input step: a press in EnterLevel, not paused, on an inner cell.
+    void Update() override;
+
+  private:
+    void LayOut();
+    void ReportLayout() const;
+    void Select(const Cell& cell);
+    void TryPair();
+    void RedrawShifted();
+    /// From row (or column) 1 on: the inner cells of one column or of one row.
+    enum class Along { Column, Row };
+    void RedrawInnerCells(Along along, int index);
+    /// What a pair's shift can have changed: columns, rows, or nothing.
+    static std::optional<Along> ShiftedAlong(GameStrategy strategy);
+    void SetFrameColor(engine::GameObject& card, engine::Color color) const;
+    void ShowPicture(engine::GameObject& card, int cardType) const;
+    void SetLabel(engine::Text* label, std::string_view name, const std::string& text) const;
+    engine::GameObject* CardAt(const Cell& cell) const;
 };
