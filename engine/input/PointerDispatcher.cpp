@@ -1,5 +1,7 @@
 #include "engine/input/PointerDispatcher.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
@@ -12,6 +14,9 @@ void PointerDispatcher::Poll() {
     const InputSnapshot& now = input->Snapshot();
     if (now.pointer.Pressed()) {
         Press(now.pointerDownPosition);
+    }
+    if (now.pointer.Held() || now.pointer.Released()) {
+        Track(now.pointer.Released() ? now.pointerUpPosition : now.pointerPosition);
     }
     if (now.pointer.Released()) {
         Release(now.pointerUpPosition);
@@ -31,8 +36,16 @@ PointerTarget* PointerDispatcher::TopmostAt(ScreenPoint point) const {
 void PointerDispatcher::Press(ScreenPoint position) {
     PointerTarget* target = TopmostAt(position);
     pressed = target ? HandleOf(*target) : ObjectHandle<PointerTarget>();
+    pressPosition = position;
+    dragged = false;
     if (target) {
         target->SendDown(position);
+    }
+}
+
+void PointerDispatcher::Track(ScreenPoint position) {
+    if (std::hypot(position.x - pressPosition.x, position.y - pressPosition.y) > kDragThreshold) {
+        dragged = true;
     }
 }
 
@@ -43,6 +56,9 @@ void PointerDispatcher::Release(ScreenPoint position) {
         return;
     }
     target->SendUp(position);
+    if (dragged && target && target->DragCancelsClick()) {
+        return;
+    }
     // The up hook may have hidden or destroyed it.
     if (target && TopmostAt(position) == target.Get()) {
         target->SendClick(position);

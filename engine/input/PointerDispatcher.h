@@ -16,9 +16,14 @@ class World;
 /// Update, delivers the pointer: a press goes to the topmost target under it (OnPointerDown);
 /// the release goes to that same target if it is still active and enabled (OnPointerUp),
 /// followed by OnPointerClick if the release is over it and it is still the topmost
-/// interactable target there. A tap within one tick gets all three in that tick.
+/// interactable target there. A tap within one tick gets all three in that tick. A press
+/// whose pointer strays further than kDragThreshold is a drag: a target that says a drag
+/// cancels its click gets no click at the release.
 class PointerDispatcher : public InputSource {
   public:
+    /// Screen pixels the pointer may move, in any direction, while a tap is still a tap.
+    static constexpr float kDragThreshold = 10.0f;
+
     /// Borrows both; they must outlive the dispatcher.
     PointerDispatcher(Input& input, const World& world) : input(&input), world(&world) {}
     PointerDispatcher(Input&& input, const World& world) = delete;
@@ -31,10 +36,14 @@ class PointerDispatcher : public InputSource {
     PointerTarget* TopmostAt(ScreenPoint point) const;
     void Press(ScreenPoint position);
     void Release(ScreenPoint position);
+    /// Marks the press as a drag once the pointer is too far from where it went down.
+    void Track(ScreenPoint position);
 
     Input* input;                         // borrowed, outlives this
     const World* world;                   // borrowed, outlives this
     ObjectHandle<PointerTarget> pressed;  // the target of the press, until its release
+    ScreenPoint pressPosition;
+    bool dragged = false;  // the press has moved past the threshold
 };
 
 }  // namespace engine

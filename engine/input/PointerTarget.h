@@ -23,6 +23,10 @@ class PointerTarget : public Component {
     void SetInteractable(bool value) { interactable = value; }
     /// Active and enabled, interactable, and the point inside its rectangle.
     bool HitBy(ScreenPoint point) const;
+    /// A press on it that turns into a drag (the pointer moved further than
+    /// PointerDispatcher::kDragThreshold) ends without a click: true for targets inside
+    /// something the drag moves, such as a scroll view.
+    virtual bool DragCancelsClick() const { return false; }
 
   protected:
     PointerTarget() = default;

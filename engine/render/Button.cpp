@@ -30,6 +30,10 @@ int Button::DrawOrder() const {
     return canvas ? canvas->SortingOrder() : 0;
 }
 
+bool Button::DragCancelsClick() const {
+    return ClipFor(Object()).has_value();
+}
+
 void Button::OnPointerDown(ScreenPoint) {
     pressed = true;
 }

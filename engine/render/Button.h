@@ -42,6 +42,8 @@ class Button : public Cloneable<Button, PointerTarget> {
 
     ScreenRect ScreenBounds() const override;
     int DrawOrder() const override;
+    /// Inside a scroll view a drag scrolls the list: it must not click the entry under it.
+    bool DragCancelsClick() const override;
 
   protected:
     void OnPointerDown(ScreenPoint position) override;

@@ -27,4 +27,6 @@ class IBoardView {
     virtual void UpdateGuideText(const std::string& text) = 0;
     /// The game is lost: an interstitial ad, the saved game dropped and the store flushed.
     virtual void ShowLoseDialog() = 0;
+    /// The current theme changed: every shown card takes its picture from it at once.
+    virtual void ChangeTheme() = 0;
 };

@@ -49,7 +49,7 @@ class MapUI : public engine::Component, public IBoardView {
     /// Type, picture, visibility, zero rotation and a white frame; border cells have no card.
     void FillCardToCell(int cardType, const Cell& cell);
     /// Re-pictures every shown card from the current theme.
-    void ChangeTheme();
+    void ChangeTheme() override;
 
     void HighLightSelectedCard();
     void SetNonSelectCell(const Cell& cell);

@@ -23,6 +23,7 @@ class SwapRecordingView : public IBoardView {
     void UpdateCountDownBar(float) override {}
     void UpdateGuideText(const std::string&) override {}
     void ShowLoseDialog() override {}
+    void ChangeTheme() override {}
 
     std::vector<std::pair<Cell, Cell>> swaps;
 };

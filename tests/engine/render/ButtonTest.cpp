@@ -117,5 +117,39 @@ TEST_F(ButtonTest, OnlyThePartInsideAScrollViewIsHit) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"item"}));
 }
 
+struct DragCase {
+    bool inScrollView;
+    float stray;  // screen pixels the pointer moves away before coming back
+    bool clicked;
+};
+
+class ButtonDragTest : public ButtonTest, public ::testing::WithParamInterface<DragCase> {};
+
+// A press that wanders and comes back to the button: inside a scroll view a wander past the
+// threshold was a drag of the list and must not pick the entry it started on.
+TEST_P(ButtonDragTest, ADragPastTheThresholdClicksNothingInsideAScrollView) {
+    GameObject* parent = &canvas.Object();
+    if (GetParam().inScrollView) {
+        RectTransform& viewport = AddElement("viewport", {0.5f, 0.5f}, {400.0f, 300.0f});
+        viewport.Object().AddComponent<ScrollView>();
+        parent = &AddElement(viewport.Object(), "content", {0.5f, 1.0f}, {400.0f, 300.0f}).Object();
+    }
+    AddButton(*parent, "item", {});
+    const float x = 400.0f;
+    Push(PointerAction::Down, x, 300.0f);
+    Push(PointerAction::Move, x + GetParam().stray, 300.0f);
+    Push(PointerAction::Up, x, 300.0f);
+    EXPECT_EQ(clicks.size(), GetParam().clicked ? 1u : 0u);
+    Tap(x, 300.0f);
+    EXPECT_EQ(clicks.size(), GetParam().clicked ? 2u : 1u) << "the next tap clicks again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strays, ButtonDragTest,
+    ::testing::Values(DragCase{true, 0.0f, true},
+                      DragCase{true, PointerDispatcher::kDragThreshold, true},
+                      DragCase{true, PointerDispatcher::kDragThreshold + 1.0f, false},
+                      DragCase{true, -40.0f, false}, DragCase{false, 40.0f, true}));
+
 }  // namespace
 }  // namespace engine
