@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "chooser/IPopupHost.h"
 #include "frames/HUD.h"
 #include "framework/IAutoAssignTarget.h"
 
@@ -15,7 +16,7 @@ class YesNoPopup;
 
 /// Each show puts its popup above the current one, which is paused (hidden) underneath and
 /// comes back when the new one closes. Every report of a frame is traced as "frame".
-class HUD1 : public HUD, public IAutoAssignTarget {
+class HUD1 : public HUD, public IAutoAssignTarget, public IPopupHost {
   public:
     /// The host of the current game screen; dropped with its scene.
     static inline HUD1* _instance = nullptr;
@@ -25,9 +26,11 @@ class HUD1 : public HUD, public IAutoAssignTarget {
     void ShowPausePopup(bool lose);
     /// Shows the yes/no popup, then gives it its labels and actions.
     void ShowYesNoPopup(std::string yesText, std::string title, std::function<void()> actionYes,
-                        std::function<void()> actionNo);
+                        std::function<void()> actionNo) override;
     void ShowChangeTheme();
     void ShowLosePopup();
+    /// The theme chooser closes the popups through its host interface.
+    void DismissAllFrames() override { HUD::DismissAllFrames(); }
 
     /// Marks the four popups with the Children scope.
     void DeclareAutoAssign(AutoAssignMembers& members) override;

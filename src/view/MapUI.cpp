@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "game/GameState.h"
+#include "popups/HUD1.h"
 #include "settings/Settings.h"
 #include "themes/ThemeResource.h"
 #include "view/BoardTrace.h"
@@ -139,8 +140,13 @@ void MapUI::ReportLayout() const {
     const engine::ScreenPoint origin = camera->WorldToScreen(cellsPos[0][0]);
     const engine::ScreenPoint right = camera->WorldToScreen(cellsPos[0][1]);
     const engine::ScreenPoint up = camera->WorldToScreen(cellsPos[1][0]);
+    const engine::ScreenPoint step{right.x - origin.x, up.y - origin.y};
     BoardTrace::Board(gameManager->level, static_cast<int>(gameStrategy), *matrix,
-                      {origin.x, origin.y, 0.0f}, {right.x - origin.x, up.y - origin.y, 0.0f});
+                      {origin.x, origin.y, 0.0f}, {step.x, step.y, 0.0f});
+    // Scripted taps on cells ("cell R C") land where this board's cells are now.
+    if (engine::Input* input = engine::Input::Current()) {
+        input->Targets().SetBoardGrid(origin, step);
+    }
 }
 
 void MapUI::CreateCardBoard() {
@@ -395,8 +401,8 @@ void MapUI::UpdateGuideText(const std::string& /*text*/) {}
 
 void MapUI::ShowLoseDialog() {
     Media::Show(Media::Type::Interstitial);
-    if (showLosePopup) {
-        showLosePopup();
+    if (HUD1* popups = HUD1::Instance()) {
+        popups->ShowLosePopup();
     }
     Settings::SetHasSave(0);
     if (engine::PrefsStore* store = engine::Application::Preferences()) {
@@ -413,6 +419,12 @@ void MapUI::UpdateScoreTxt() {
 void MapUI::OnHomeClick() {
     PlaySound(&SoundBase::click);
     Object().GetScene()->GetWorld().LoadScene("Home");
+}
+
+void MapUI::OnDestroy() {
+    if (engine::Input* input = engine::Input::Current()) {
+        input->Targets().ClearBoardGrid();
+    }
 }
 
 void MapUI::Awake() {

@@ -105,12 +105,12 @@ class MapUI : public engine::Component, public IBoardView {
     /// Called at the end of every Initialize, once the new board is shown. For observers
     /// outside the game (the simulation reports boards through it); empty by default.
     std::function<void()> onInitialized;
-    /// Opens the lose popup; the screen's popup host fills it. Empty: no popup.
-    std::function<void()> showLosePopup;
 
   protected:
     /// Finds countdownText on the bar's object or below it, unless it was wired.
     void Awake() override;
+    /// Scripted cell taps have no board to land on once the view is gone.
+    void OnDestroy() override;
     /// The input step: a press in EnterLevel, not paused, on an inner cell.
     void Update() override;
 

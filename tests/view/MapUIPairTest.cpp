@@ -57,6 +57,19 @@ TEST_F(MapUIPairTest, TwoTapsOnTwinsJoinThemAlongTheirPath) {
     EXPECT_TRUE(IsPressed(rig.FrameColor(Cell(1, 4)), rig.view->colorPress));
 }
 
+// A script's "cell R C" lands where the view last laid the board out.
+TEST_F(MapUIPairTest, ScriptedCellTapsJoinTheSamePair) {
+    rig.StartWith(BoardViewRig::Board({{{1, 1}, 3}, {{1, 4}, 3}, {{2, 2}, 5}, {{3, 2}, 5}}));
+    for (const Cell& cell : {Cell(1, 1), Cell(1, 4)}) {
+        rig.input.Push(engine::CellTap{cell.row, cell.col});
+        rig.driver.RunFrames(1);
+    }
+    const auto pairs = rig.Events("pair");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0]["a"], CellJson(Cell(1, 1)));
+    EXPECT_EQ(pairs[0]["b"], CellJson(Cell(1, 4)));
+}
+
 TEST_F(MapUIPairTest, AFailedPairMovesTheChoiceToTheNewCard) {
     rig.StartWith(BoardViewRig::Board({{{1, 1}, 3}, {{1, 4}, 3}, {{2, 2}, 5}, {{3, 2}, 5}}));
     rig.Tap(Cell(1, 1));
