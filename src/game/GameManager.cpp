@@ -41,7 +41,13 @@ std::string_view NameOf(T value) {
     return {};
 }
 
-void Publish(Vorp::EventType key, int value) {
+// Every count change passes here once, so the trace's "counts" line is written here.
+void Publish(const GameManager& manager, Vorp::EventType key, int value) {
+    if (engine::Trace::Enabled()) {
+        engine::Trace::Emit("counts", {{"search", manager.SearchNum()},
+                                       {"shuffe", manager.ShuffeNum()},
+                                       {"time", manager.TimeNum()}});
+    }
     EventDispatcher::Instance().Dispatch(key, std::any(value));
 }
 
@@ -96,17 +102,17 @@ GameManager* GameManager::Instance() {
 
 void GameManager::SetShuffeNum(int value) {
     shuffeNum = value;
-    Publish(Vorp::EventType::SHUFFE_CHANGE, value);
+    Publish(*this, Vorp::EventType::SHUFFE_CHANGE, value);
 }
 
 void GameManager::SetSearchNum(int value) {
     searchNum = value;
-    Publish(Vorp::EventType::SEARCH_CHANGE, value);
+    Publish(*this, Vorp::EventType::SEARCH_CHANGE, value);
 }
 
 void GameManager::SetTimeNum(int value) {
     timeNum = value;
-    Publish(Vorp::EventType::TIME_CHANGE, value);
+    Publish(*this, Vorp::EventType::TIME_CHANGE, value);
 }
 
 void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {

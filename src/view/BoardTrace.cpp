@@ -58,6 +58,18 @@ void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Mat
                                  {"score", score}});
 }
 
+void Hint(const Cell& a, const Cell& b) {
+    if (engine::Trace::Enabled()) {
+        engine::Trace::Emit("hint", {{"a", CellJson(a)}, {"b", CellJson(b)}});
+    }
+}
+
+void Reshuffle(const Matrix& board) {
+    if (engine::Trace::Enabled()) {
+        engine::Trace::Emit("reshuffle", {{"board", BoardJson(board)}});
+    }
+}
+
 void Label(std::string_view name, std::string_view text) {
     if (engine::Trace::Enabled()) {
         engine::Trace::Emit("label", {{"name", name}, {"text", text}});

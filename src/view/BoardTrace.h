@@ -19,6 +19,10 @@ void Select(const Cell& cell);
 /// "pair": two cards joined along path, the board and score after the manager's pair.
 void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Matrix& board,
           int score);
+/// "hint": the two cells a hint shows.
+void Hint(const Cell& a, const Cell& b);
+/// "reshuffle": the board after a shuffle.
+void Reshuffle(const Matrix& board);
 /// "label": a text of the view changed.
 void Label(std::string_view name, std::string_view text);
 

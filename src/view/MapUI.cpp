@@ -1,5 +1,6 @@
 #include "view/MapUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "view/BoardTrace.h"
 #include "view/DrawingLayers.h"
 #include "view/ItemInfo.h"
+#include "view/RewardedOffer.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ constexpr float kLineWidth = 0.05f;
 constexpr float kCardOverlap = 1.09f;
 constexpr double kLineSeconds = 0.05;
 constexpr double kTurnSeconds = 0.2;
+constexpr float kBlinkAlpha = 0.5f;
+constexpr double kBlinkSeconds = 0.2;
 
 /// At least two digits after the sign: -3 gives "-03".
 std::string TwoDigits(int value) {
@@ -419,6 +423,108 @@ void MapUI::UpdateScoreTxt() {
 void MapUI::OnHomeClick() {
     PlaySound(&SoundBase::click);
     Object().GetScene()->GetWorld().LoadScene("Home");
+}
+
+void MapUI::SearchPair() {
+    if (gameManager == nullptr) {
+        return;
+    }
+    if (gameManager->SearchNum() <= 0) {
+        OnSearch();
+    }
+    if (gameManager->SearchNum() > 0) {
+        Search();
+    }
+}
+
+void MapUI::OnSearch() {
+    RewardedOffer::Open(RewardedOffer::Icon::Hint,
+                        {"Player watch ads to search", "Player not watch ads to search"},
+                        WhileAlive(&MapUI::Search));
+}
+
+void MapUI::Search() {
+    if (gameManager == nullptr || gameManager->currentPairCellIds.Empty() || hasHint) {
+        return;
+    }
+    const auto [firstId, secondId] = *gameManager->currentPairCellIds.First();
+    const Cell first = BaseUtil::GetCellById(firstId, rowNum, colNum);
+    const Cell second = BaseUtil::GetCellById(secondId, rowNum, colNum);
+    ShowMarker(firstTarget, first);
+    ShowMarker(secondTarget, second);
+    BoardTrace::Hint(first, second);
+    hasHint = true;
+    gameManager->decreaseSearchNum();
+}
+
+void MapUI::ShowMarker(engine::GameObject* marker, const Cell& cell) const {
+    if (marker == nullptr || cellsPos.empty()) {
+        return;
+    }
+    engine::Transform& transform = marker->GetTransform();
+    engine::Vector3 position = transform.Position();
+    position.x = cellsPos[cell.row][cell.col].x;
+    position.y = cellsPos[cell.row][cell.col].y;
+    transform.SetPosition(position);
+    marker->SetActive(true);
+    if (auto* renderer = marker->GetComponent<engine::SpriteRenderer>()) {
+        engine::KillTweensOf(*renderer);
+        renderer->SetColor(kWhite);
+        engine::TweenAlpha(*renderer, kBlinkAlpha, kBlinkSeconds)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+void MapUI::Shuffe() {
+    if (gameManager == nullptr) {
+        return;
+    }
+    if (gameManager->ShuffeNum() > 0) {
+        gameManager->SetShuffeNum(gameManager->ShuffeNum() - 1);
+        Reshuffle();
+    }
+    if (gameManager->ShuffeNum() <= 0) {
+        SetLabel(countShuffeTxt, "countShuffeTxt", "+");
+        OnRefresh();
+    }
+}
+
+void MapUI::OnRefresh() {
+    RewardedOffer::Open(RewardedOffer::Icon::Refresh,
+                        {"Player watch ads to refresh", "Player not watch ads to refresh"},
+                        WhileAlive(&MapUI::Reshuffle));
+}
+
+void MapUI::Reshuffle() {
+    gameManager->ResetMap();
+    BoardTrace::Reshuffle(*matrix);
+}
+
+void MapUI::addTime() {
+    if (gameManager == nullptr || gameManager->TimeNum() <= 0) {
+        return;
+    }
+    gameManager->SetTimeNum(gameManager->TimeNum() - 1);
+    gameManager->remainTime =
+        std::clamp(gameManager->remainTime + addTimeSeconds, 0.0f, gameManager->matchTime);
+    if (gameManager->mapUI != nullptr) {
+        gameManager->mapUI->UpdateCountDownBar(gameManager->remainTime / gameManager->matchTime);
+    }
+}
+
+void MapUI::OnChangeTheme() {
+    if (HUD1* popups = HUD1::Instance()) {
+        RewardedOffer::ShowIcon(popups->yesNoPopup, RewardedOffer::Icon::Item);
+        popups->ShowChangeTheme();
+    }
+}
+
+std::function<void()> MapUI::WhileAlive(void (MapUI::*aid)()) {
+    return [this, aid, alive = Liveness()] {
+        if (!alive.expired()) {
+            (this->*aid)();
+        }
+    };
 }
 
 void MapUI::OnDestroy() {

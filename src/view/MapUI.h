@@ -71,6 +71,23 @@ class MapUI : public engine::Component, public IBoardView {
     /// Click, then the home scene in place of this one.
     void OnHomeClick();
 
+    // The three aids of the screen's buttons; the counts are the manager's.
+    /// Offers a video when no hint is left, then shows a hint while one is left.
+    void SearchPair();
+    /// The hint offer: a watched video shows a hint without using a count.
+    void OnSearch();
+    /// Shows the manager's joinable pair with blinking markers and uses one hint; nothing
+    /// without a known pair or while a hint shows.
+    void Search();
+    /// Uses a shuffle if one is left; the last one, or none, opens the shuffle offer.
+    void Shuffe();
+    /// The shuffle offer: a watched video reshuffles without using a count.
+    void OnRefresh();
+    /// Uses one extra time: addTimeSeconds more, at most the match time. No offer.
+    void addTime();
+    /// Opens the theme chooser, the yes/no popup's item icon chosen for its unlock offer.
+    void OnChangeTheme();
+
     // Settings, wired in the scene; any of them may be missing.
     engine::GameObject* cardTemplate = nullptr;
     engine::GameObject* firstTarget = nullptr;
@@ -80,6 +97,8 @@ class MapUI : public engine::Component, public IBoardView {
     engine::Image* countDownBar = nullptr;
     engine::Text* countdownText = nullptr;
     engine::LineRenderer* line = nullptr;
+    engine::Text* countShuffeTxt = nullptr;
+    float addTimeSeconds = 30.0f;
     engine::Color colorPress{1.0f, 0.55f, 0.1f, 1.0f};
 
     CellPositions cellsPos;
@@ -129,4 +148,9 @@ class MapUI : public engine::Component, public IBoardView {
     void ShowPicture(engine::GameObject& card, int cardType) const;
     void SetLabel(engine::Text* label, std::string_view name, const std::string& text) const;
     engine::GameObject* CardAt(const Cell& cell) const;
+    /// Puts a marker on the cell, keeping its z, and starts its blinking afresh.
+    void ShowMarker(engine::GameObject* marker, const Cell& cell) const;
+    void Reshuffle();
+    /// A reward that does nothing once this view is gone (a video can outlast a screen).
+    std::function<void()> WhileAlive(void (MapUI::*aid)());
 };

@@ -49,6 +49,10 @@ BoardViewRig::BoardViewRig(engine::TextureStore* textures) {
     view->line = line;
     view->firstTarget = &world.CreateObject("FirstTarget");
     view->secondTarget = &world.CreateObject("SecondTarget");
+    for (engine::GameObject* marker : {view->firstTarget, view->secondTarget}) {
+        marker->AddComponent<engine::SpriteRenderer>();
+        marker->SetActive(false);
+    }
 
     manager = &world.CreateObject("GameManager").AddComponent<LeisureModeManager>();
     manager->mapUI = view;

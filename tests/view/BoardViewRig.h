@@ -1,6 +1,7 @@
 // A game screen for the board view's tests: a Leisure game (no clock) on a Normal board,
-// its view with a camera, a card template, a line and two markers, taps through Input,
-// the sound holder on a recording device and the trace written to a temporary file.
+// its view with a camera, a card template, a line and two hidden markers with sprites,
+// taps through Input, the sound holder on a recording device and the trace written to a
+// temporary file.
 #pragma once
 
 #include <filesystem>
