@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "AdsReset.h"
 #include "TempFolder.h"
 #include "ads/AdNetwork.h"
 #include "ads/MainThreadDispatcher.h"
@@ -31,12 +32,7 @@ class AdsFixture : public ::testing::Test {
         loop.SetInput(&pointer);
     }
     ~AdsFixture() override {
-        network.Shutdown();
-        Media::bannerUnit = nullptr;
-        Media::interstitialUnit = nullptr;
-        Media::rewardedUnit = nullptr;
-        Media::units.clear();
-        MainThreadDispatcher::pendingRoutine.Take();
+        ForgetAds(network);
         engine::Application::SetPreferences(nullptr);
     }
 

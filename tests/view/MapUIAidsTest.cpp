@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AdsReset.h"
 #include "BoardViewRig.h"
 #include "ads/AdNetwork.h"
 #include "ads/MainThreadDispatcher.h"
@@ -67,12 +68,7 @@ class MapUIAidsTest : public ::testing::Test {
         PairAt(Cell(1, 1), Cell(1, 4));
     }
     ~MapUIAidsTest() override {
-        network.Shutdown();
-        Media::bannerUnit = nullptr;
-        Media::interstitialUnit = nullptr;
-        Media::rewardedUnit = nullptr;
-        Media::units.clear();
-        MainThreadDispatcher::pendingRoutine.Take();
+        ForgetAds(network);
         RewardedOffer::report = nullptr;
         HUD1::_instance = nullptr;
     }
