@@ -1,6 +1,5 @@
 #include "gamescreens/GameScene.h"
 
-
 #include "ads/Media.h"
 #include "audio/SoundBase.h"
 #include "engine/core/GameObject.h"

@@ -15,7 +15,26 @@ void SurvivalModeScene::OnClickBuyDialog(engine::GameObject& dialog) {
         return;
     }
     const bool wasOpen = std::exchange(isOpenBuyDialog, !isOpenBuyDialog);
+    if (!wasOpen) {
+        // A purchase shrank the dialog away and hid it.
+        dialog.GetTransform().SetLocalScale(engine::Vector3::One());
+        dialog.SetActive(true);
+    }
     animation->Play(wasOpen ? kCloseBuyDialog : kOpenBuyDialog);
+}
+
+void SurvivalModeScene::Update() {
+    GameScene::Update();
+    if (isOpenBuyDialog) {
+        return;
+    }
+    for (engine::GameObject* dialog : {buyHintDialog, buyTimeDialog, buyShuffleDialog}) {
+        const auto* animation =
+            dialog != nullptr ? dialog->GetComponent<engine::Animation>() : nullptr;
+        if (animation != nullptr && !animation->IsPlaying() && dialog->ActiveSelf()) {
+            dialog->SetActive(false);
+        }
+    }
 }
 
 void SurvivalModeScene::OnClickBuyHint(int num) {

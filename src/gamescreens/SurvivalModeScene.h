@@ -23,7 +23,8 @@ class SurvivalModeScene : public GameScene {
     static constexpr Offer kShuffleOffers[] = {{1, 2500}, {3, 6000}};
 
     /// Ignored while the dialog's clip plays; otherwise flips the flag and plays
-    /// "CloseBuyDialog" when it was open, "OpenBuyDialog" when it was not.
+    /// "CloseBuyDialog" when it was open, "OpenBuyDialog" when it was not. Opening shows the
+    /// dialog at full size first: the clips move and fade it but never show or hide it.
     void OnClickBuyDialog(engine::GameObject& dialog);
     void OnClickBuyHint(int num);
     void OnClickBuyTime(int num);
@@ -34,6 +35,11 @@ class SurvivalModeScene : public GameScene {
     engine::GameObject* buyHintDialog = nullptr;
     engine::GameObject* buyTimeDialog = nullptr;
     engine::GameObject* buyShuffleDialog = nullptr;
+
+  protected:
+    /// Also hides every dialog once the closing clip is over, so that a faded-out dialog
+    /// takes no taps.
+    void Update() override;
 
   private:
     /// The offer of `num` whose price the score covers, after deducting that price; none

@@ -132,7 +132,9 @@ TEST_F(SurvivalShopTest, OpenCloseClicksAlternateAndAreIgnoredWhileAClipPlays) {
     engine::GameObject& dialog = *screen->buyTimeDialog;
     auto& animation = *dialog.GetComponent<engine::Animation>();
 
+    dialog.SetActive(false);
     screen->OnClickBuyDialog(dialog);
+    EXPECT_TRUE(dialog.ActiveSelf()) << "opened out of sight";
     EXPECT_TRUE(animation.IsPlaying(kOpenBuyDialog));
     screen->OnClickBuyDialog(dialog);
     EXPECT_TRUE(screen->isOpenBuyDialog) << "a click during the clip flipped the flag";
@@ -143,6 +145,9 @@ TEST_F(SurvivalShopTest, OpenCloseClicksAlternateAndAreIgnoredWhileAClipPlays) {
     EXPECT_TRUE(
         screen->buyHintDialog->GetComponent<engine::Animation>()->IsPlaying(kCloseBuyDialog))
         << "one flag serves all three dialogs";
+    driver.RunFrames(40);
+    EXPECT_FALSE(screen->buyHintDialog->ActiveSelf()) << "a faded-out dialog still takes taps";
+    EXPECT_FALSE(dialog.ActiveSelf());
 }
 
 }  // namespace
