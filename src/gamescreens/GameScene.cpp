@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/GameManager.h"
+#include "popups/GamePause.h"
 #include "popups/HUD1.h"
 
 GameScene::GameScene() {
@@ -31,9 +32,7 @@ void GameScene::OnResumeClick(engine::GameObject& dialog) {
     if (SoundBase* sound = SoundBase::Instance()) {
         sound->PlayClick();
     }
-    if (gameManager != nullptr) {
-        gameManager->isPause = false;
-    }
+    SetGamePaused(false);
     StartRoutine(CloseDialog(dialog, nullptr));
 }
 
@@ -48,8 +47,6 @@ void GameScene::Update() {
     if (!engine::Input::BackKeyDown() || pause == nullptr) {
         return;
     }
-    if (gameManager != nullptr) {
-        gameManager->isPause = true;
-    }
+    SetGamePaused(true);
     StartRoutine(ShowDialog(*pause));
 }

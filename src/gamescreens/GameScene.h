@@ -11,8 +11,9 @@ namespace engine {
 class GameObject;
 }
 
-/// Carried by the object named like its scene. Its own pause dialog is a plain dialog of
-/// the scene (not a frame); the back key opens it, its resume button closes it.
+/// Carried by the object named like its scene. Pausing goes through the current game
+/// manager, which is this screen's `gameManager`, so that it is traced. Its own pause dialog is a
+/// plain dialog of the scene (not a frame); the back key opens it, its resume button closes it.
 class GameScene : public BaseScene {
   public:
     GameScene();

@@ -185,14 +185,15 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
     }
 }
 
-/// The screen's own pause dialog, opened by the back key.
+/// The screen's own pause dialog, opened by the back key: a panel on a dimmed screen.
 void AddPauseDialog(GameObject& canvas, TextureStore* textures, GameScene& screen) {
-    GameObject& dialog =
-        UiParts::AddPanel(canvas, textures, "PauseDialog", {600.0f, 360.0f}, "Paused");
-    UiParts::AddButton(dialog, textures, "GameScene.OnResumeClick",
+    GameObject& dialog = UiParts::Stretch(canvas, "PauseDialog").Object();
+    dialog.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
+    GameObject& panel = UiParts::AddPanel(dialog, textures, "Panel", {600.0f, 360.0f}, "Paused");
+    UiParts::AddButton(panel, textures, "GameScene.OnResumeClick",
                        {{-140.0f, -50.0f}, {240.0f, 84.0f}, ScenePalette::kButton}, "Resume",
                        [&screen, &dialog] { screen.OnResumeClick(dialog); });
-    UiParts::AddButton(dialog, textures, "GameScene.OnExitClick",
+    UiParts::AddButton(panel, textures, "GameScene.OnExitClick",
                        {{140.0f, -50.0f}, {240.0f, 84.0f}, ScenePalette::kButtonQuiet}, "Exit",
                        [&screen] { screen.OnExitClick(); });
     dialog.SetActive(false);

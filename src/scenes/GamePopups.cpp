@@ -29,7 +29,7 @@ using engine::Vec2;
 using UiParts::ButtonLook;
 
 constexpr Vec2 kWideButton{300.0f, 84.0f};
-constexpr Vec2 kCloseButton{64.0f, 64.0f};
+constexpr Vec2 kCloseButton{56.0f, 56.0f};
 
 /// The popup's object, hidden, stretched over the host; its panel is its solid zone.
 template <class Popup>
@@ -92,9 +92,10 @@ void BuildLosePopup(GameObject& host, TextureStore* textures) {
 void BuildYesNoPopup(GameObject& host, TextureStore* textures) {
     constexpr Vec2 size{760.0f, 460.0f};
     GameObject* panel = nullptr;
-    auto& popup = AddPopup<YesNoPopup>(host, textures, "YesNoPopup", size, "", panel);
-    // The question replaces the panel's own title.
-    popup.title = panel->GetTransform().Find("Title")->Object().GetComponent<engine::Text>();
+    auto& popup = AddPopup<YesNoPopup>(host, textures, "YesNoPopup", size, "Pairline", panel);
+    // Below the header: a question can be longer than a title.
+    popup.title = &UiParts::AddLabel(*panel, "Question", {0.0f, 110.0f}, {size.x - 60.0f, 60.0f},
+                                     "", 30, ScenePalette::kPanelText);
     AddClose(*panel, textures, size, popup, "YesNoPopup");
     const struct {
         const char* name;
@@ -103,6 +104,7 @@ void BuildYesNoPopup(GameObject& host, TextureStore* textures) {
     } icons[] = {{"imgHint", "icon_hint", &popup.imgHint},
                  {"imgRefresh", "icon_shuffle", &popup.imgRefresh},
                  {"imgItem", "icon_theme", &popup.imgItem}};
+    // The question's icon, dark on the light panel.
     for (const auto& icon : icons) {
         *icon.member =
             &UiParts::AddImage(*panel, icon.name, {0.0f, 30.0f}, {120.0f, 120.0f},

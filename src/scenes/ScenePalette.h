@@ -12,6 +12,7 @@ inline constexpr engine::Color kClock{0.99f, 0.69f, 0.22f, 1.0f};
 inline constexpr engine::Color kButton{0.18f, 0.62f, 0.86f, 1.0f};
 inline constexpr engine::Color kButtonQuiet{0.36f, 0.42f, 0.55f, 1.0f};
 inline constexpr engine::Color kBadge{0.93f, 0.29f, 0.33f, 1.0f};
+inline constexpr engine::Color kPanel{0.95f, 0.96f, 0.98f, 1.0f};
 inline constexpr engine::Color kPanelText{0.12f, 0.16f, 0.26f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 /// The popups' overlay: the game stays visible, but clearly behind.

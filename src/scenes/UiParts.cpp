@@ -71,13 +71,18 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
     return image;
 }
 
-engine::GameObject& AddPanel(engine::GameObject& parent, engine::TextureStore* textures,
+engine::GameObject& AddPanel(engine::GameObject& parent, engine::TextureStore* /*textures*/,
                              std::string name, engine::Vec2 size, std::string title) {
+    // Plain rectangles: crisp at any size, and exactly the hole the overlay leaves.
     engine::GameObject& panel = AddImage(parent, std::move(name), {0.0f, 0.0f}, size,
-                                         Sprite(textures, "panel"), engine::Color::White())
+                                         engine::Sprite{}, ScenePalette::kPanel)
                                     .Object();
-    AddLabel(panel, "Title", {0.0f, size.y / 2.0f - kTitleHeight / 2.0f - 12.0f},
-             {size.x - 40.0f, kTitleHeight}, std::move(title), kTitleFont, ScenePalette::kPanelText)
+    engine::GameObject& header =
+        AddImage(panel, "Header", {0.0f, size.y / 2.0f - kTitleHeight / 2.0f},
+                 {size.x, kTitleHeight}, engine::Sprite{}, ScenePalette::kBar)
+            .Object();
+    AddLabel(header, "Title", {0.0f, 0.0f}, {size.x - 160.0f, kTitleHeight}, std::move(title),
+             kTitleFont, ScenePalette::kText)
         .SetBold(true);
     return panel;
 }
