@@ -19,14 +19,15 @@ using engine::Vec2;
 
 constexpr Vec2 kDialogSize{600.0f, 380.0f};
 constexpr Vec2 kOfferSize{250.0f, 110.0f};
-/// Below the right-hand column of aids, so that the shop stays apart from them.
-constexpr float kOpenButtonsX = 590.0f;
+/// Below the right-hand column of aids, in the shop's own colour.
+constexpr float kOpenButtonsX = 604.0f;
 
 struct ShopDialog {
     const char* name;
     const char* title;
     const char* buy;  // the operation the offers call
     const char* unit;
+    const char* icon;
     std::span<const SurvivalModeScene::Offer> offers;
     GameObject* SurvivalModeScene::*member;
     void (SurvivalModeScene::*purchase)(int);
@@ -34,11 +35,13 @@ struct ShopDialog {
 };
 
 constexpr ShopDialog kShopDialogs[] = {
-    {"buyHintDialog", "Buy hints", "OnClickBuyHint", "hint", SurvivalModeScene::kHintOffers,
-     &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint, -150.0f},
-    {"buyTimeDialog", "Buy time", "OnClickBuyTime", "s", SurvivalModeScene::kTimeOffers,
-     &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime, -230.0f},
-    {"buyShuffleDialog", "Buy shuffles", "OnClickBuyShuffle", "shuffle",
+    {"buyHintDialog", "Buy hints", "OnClickBuyHint", "hint", "icon_hint",
+     SurvivalModeScene::kHintOffers, &SurvivalModeScene::buyHintDialog,
+     &SurvivalModeScene::OnClickBuyHint, -150.0f},
+    {"buyTimeDialog", "Buy time", "OnClickBuyTime", "s", "icon_time",
+     SurvivalModeScene::kTimeOffers, &SurvivalModeScene::buyTimeDialog,
+     &SurvivalModeScene::OnClickBuyTime, -230.0f},
+    {"buyShuffleDialog", "Buy shuffles", "OnClickBuyShuffle", "shuffle", "icon_shuffle",
      SurvivalModeScene::kShuffleOffers, &SurvivalModeScene::buyShuffleDialog,
      &SurvivalModeScene::OnClickBuyShuffle, -310.0f},
 };
@@ -68,10 +71,10 @@ void BuildDialog(GameObject& canvas, engine::TextureStore* textures, SurvivalMod
     AddBuyDialogClips(dialog.AddComponent<engine::Animation>(),
                       dialog.GetTransform().LocalPosition());
     dialog.SetActive(false);
-    UiParts::AddButton(canvas, textures,
-                       owner + "OnClickBuyDialog:" + std::string(shop.name) + ":open",
-                       {{kOpenButtonsX, shop.openButtonY}, {92.0f, 64.0f}, ScenePalette::kClock},
-                       "Buy", [&screen, &dialog] { screen.OnClickBuyDialog(dialog); });
+    UiParts::AddIconButton(
+        canvas, textures, owner + "OnClickBuyDialog:" + std::string(shop.name) + ":open",
+        {{kOpenButtonsX, shop.openButtonY}, {60.0f, 60.0f}, ScenePalette::kClock}, shop.icon,
+        [&screen, &dialog] { screen.OnClickBuyDialog(dialog); });
 }
 
 }  // namespace
