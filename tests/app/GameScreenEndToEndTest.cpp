@@ -64,6 +64,16 @@ GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, in
     return played;
 }
 
+/// The game paused at `from` and unpaused at `to`, and at no other tick.
+void ExpectPausedBetween(const GameScreenRun& run, int from, int to) {
+    const std::vector<json> pauses = run.Named("pause");
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].at("frame"), from);
+    EXPECT_TRUE(pauses[0].at("isPause"));
+    EXPECT_EQ(pauses[1].at("frame"), to);
+    EXPECT_FALSE(pauses[1].at("isPause"));
+}
+
 struct CellPair {
     int row, col, otherRow, otherCol;
 };
@@ -118,11 +128,7 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
                                             "frame 200 press PausePopup.Continue\n",
                                             300);
     ASSERT_EQ(paused.run.exitCode, 0) << paused.run.errors;
-    const std::vector<json> pauses = paused.Named("pause");
-    ASSERT_EQ(pauses.size(), 2u);
-    EXPECT_EQ(pauses[0].at("frame"), 10);
-    EXPECT_TRUE(pauses[0].at("isPause"));
-    EXPECT_FALSE(pauses[1].at("isPause"));
+    ExpectPausedBetween(paused, 10, 200);
     for (const int frame : paused.ClockFrames()) {
         EXPECT_FALSE(frame > 10 && frame <= 200) << "the clock ran while paused, at " << frame;
     }
@@ -141,12 +147,8 @@ TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
                                          "frame 60 press GameScene.OnResumeClick\n",
                                          120);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    const std::vector<json> pauses = run.Named("pause");
-    ASSERT_EQ(pauses.size(), 2u);
-    EXPECT_EQ(pauses[0].at("frame"), 10) << "the dialog must open as the key goes down";
-    EXPECT_TRUE(pauses[0].at("isPause"));
-    EXPECT_EQ(pauses[1].at("frame"), 60);
-    EXPECT_FALSE(pauses[1].at("isPause"));
+    // Paused as the key went down, not as it came up.
+    ExpectPausedBetween(run, 10, 60);
     // The press at 60 found the dialog's button, so the dialog was shown by then.
     EXPECT_TRUE(run.Named("frame").empty()) << "the back key opened a popup, not the dialog";
 }
