@@ -18,6 +18,7 @@
 #include "popups/LosePopup.h"
 #include "popups/PausePopup.h"
 #include "popups/YesNoPopup.h"
+#include "scenes/ColumnLayout.h"
 #include "scenes/ScenePalette.h"
 #include "scenes/UiParts.h"
 
@@ -156,6 +157,7 @@ void BuildChangeThemePopup(GameObject& host, TextureStore* textures, HUD1& hud) 
         UiParts::Place(*panel, "Scroll View", {0.0f, -40.0f}, {600.0f, 460.0f}).Object();
     viewport.AddComponent<engine::ScrollView>();
     auto& content = UiParts::Place(viewport, "Content", {0.0f, 0.0f}, {600.0f, 460.0f});
+    content.Object().AddComponent<ColumnLayout>();
     auto& view = viewport.AddComponent<ThemesView>();
     view.itemTemplate = &BuildThemeEntry(*host.GetScene(), textures, hud);
     view.parent = &content.GetTransform();
