@@ -189,6 +189,7 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
 void AddPauseDialog(GameObject& canvas, TextureStore* textures, GameScene& screen) {
     GameObject& dialog = UiParts::Stretch(canvas, "PauseDialog").Object();
     dialog.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
+    UiParts::BlockTapsBelow(dialog);
     GameObject& panel = UiParts::AddPanel(dialog, textures, "Panel", {600.0f, 360.0f}, "Paused");
     UiParts::AddButton(panel, textures, "GameScene.OnResumeClick",
                        {{-140.0f, -50.0f}, {240.0f, 84.0f}, ScenePalette::kButton}, "Resume",

@@ -39,6 +39,7 @@ Popup& AddPopup(GameObject& host, TextureStore* textures, const char* name, Vec2
     GameObject& object = UiParts::Stretch(host, name).Object();
     object.SetActive(false);
     auto& popup = object.AddComponent<Popup>();
+    UiParts::BlockTapsBelow(object);
     panel = &UiParts::AddPanel(object, textures, "Panel", size, std::move(title));
     popup.solidZone = panel->GetComponent<engine::RectTransform>();
     return popup;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Button.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
@@ -69,6 +70,14 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
     }
     image.SetColor(color);
     return image;
+}
+
+void BlockTapsBelow(engine::GameObject& object) {
+    if (object.GetComponent<engine::Image>() == nullptr) {
+        object.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    // Unnamed: no trace lists it and no script presses it.
+    object.AddComponent<engine::Button>();
 }
 
 engine::GameObject& AddPanel(engine::GameObject& parent, engine::TextureStore* /*textures*/,

@@ -34,7 +34,10 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, engine::Vec
                        engine::Vec2 size, std::string text, int fontSize, engine::Color color);
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vec2 offset,
                         engine::Vec2 size, const engine::Sprite& sprite, engine::Color color);
-/// A light rounded panel with a bold title along its top.
+/// Makes `object`, stretched over the screen, take every tap that no button over it takes,
+/// so that nothing under a popup can be pressed.
+void BlockTapsBelow(engine::GameObject& object);
+/// A light panel with its title on a dark header.
 engine::GameObject& AddPanel(engine::GameObject& parent, engine::TextureStore* textures,
                              std::string name, engine::Vec2 size, std::string title);
 

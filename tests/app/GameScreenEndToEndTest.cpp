@@ -124,6 +124,7 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
     TempFolder folder;
     const GameScreenRun paused = PlayScreen(folder,
                                             "frame 10 press GameScene.OnPauseClick\n"
+                                            "frame 20 press GameScene.OnPauseClick\n"
                                             "frame 40 cell 1 1\n"
                                             "frame 200 press PausePopup.Continue\n",
                                             300);
@@ -137,6 +138,9 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
     for (const json& select : paused.Named("select")) {
         EXPECT_FALSE(select.at("frame") == 40) << "a tap reached the board under the popup";
     }
+    // The pause button lies under the popup: the second press cannot reach it.
+    EXPECT_EQ(paused.Named("frame").size(), 2u) << "shown and dismissed, once each";
+    EXPECT_EQ(paused.run.errors.find("Frame already shown"), std::string::npos);
 }
 
 TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
