@@ -12,6 +12,7 @@
 #include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
 #include "engine/trace/Trace.h"
+#include "scenes/GameModeScene.h"
 #include "scenes/SceneCatalog.h"
 #include "themes/ThemeResource.h"
 
@@ -74,8 +75,14 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures).Initialize();
     engine::World& world = session->loop.GetWorld();
-    SceneCatalog::RegisterAll(world);
-    world.LoadScene(options.scene);
+    SceneCatalog::RegisterAll(world, &textures);
+    if (GameModeScene::IsGameScene(options.scene)) {
+        // A game starts only when its screen is loaded through the loader.
+        world.LoadScene(SceneCatalog::kEmpty);
+        GameModeScene::Open(world, options.scene, options.difficulty);
+    } else {
+        world.LoadScene(options.scene);
+    }
     return session;
 }
 

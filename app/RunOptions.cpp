@@ -10,12 +10,18 @@
 void RunOptions::AddTo(CLI::App& app) {
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "run without a window, at a fixed step of 1/60 s");
+    scene = kDefaultScene;
     const std::vector<std::string> scenes = SceneCatalog::Names();
     app.add_option("--scene", scene,
-                   "the scene to open: " + OptionChecks::Listing(scenes) + " (" +
-                       SceneCatalog::kEmpty + " by default)")
+                   "the scene to open: " + OptionChecks::Listing(scenes) + " (" + kDefaultScene +
+                       " by default)")
         ->type_name("NAME")
         ->transform(OptionChecks::OneOf(scenes));
+    app.add_option("--difficulty", difficulty,
+                   "the difficulty of a game scene: normal (default) or hard")
+        ->type_name("LEVEL")
+        ->transform(OptionChecks::OneOf<DifficultLevel>(
+            {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}}));
     app.add_option("--frames", frames, "stop after N ticks (headless: 1 by default)")
         ->type_name("N")
         ->transform(OptionChecks::WholeNumber<uint64_t>(1, std::numeric_limits<uint64_t>::max(),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/AdNetworkMode.h"
+#include "board/DifficultLevel.h"
 #include "scenes/SceneCatalog.h"
 
 namespace CLI {
@@ -13,7 +14,7 @@ class App;
 }
 
 /// Window or headless, how long to run, from which seed, with which data folder, input,
-/// scene, screenshot and ad network.
+/// scene and difficulty, screenshot and ad network.
 struct RunOptions {
     /// Without a window, at a fixed step of 1/60 s.
     bool headless = false;
@@ -24,8 +25,14 @@ struct RunOptions {
     std::string dataDir;
     /// A file of input events to play (see engine/input/InputScript.h); empty for none.
     std::string scriptFile;
-    /// The scene to open.
+    /// The scene to open; a game scene opens through the scene loader with a new game.
+    /// Runs built in code (the simulation) open the empty scene.
     std::string scene = SceneCatalog::kEmpty;
+    /// The scene of a command line without --scene: until there is a home screen, a plain
+    /// run plays the Time mode.
+    static constexpr const char* kDefaultScene = "TimeModeScene";
+    /// The difficulty of the game a game scene starts ("--difficulty normal|hard").
+    DifficultLevel difficulty = DifficultLevel::Normal;
     /// Where to write the run's trace (JSON Lines, see engine/trace/Trace.h); empty for none.
     std::string traceFile;
     /// Where to write the last frame as a PNG; empty for none (headless runs only).
@@ -33,6 +40,7 @@ struct RunOptions {
     /// How the simulated ad network answers ("--ads sim|off|fail").
     AdNetworkMode ads = AdNetworkMode::Sim;
 
-    /// Adds the options, bound to these fields, to `app`; the fields must outlive it.
+    /// Adds the options, bound to these fields, to `app`, and sets the command line's
+    /// defaults; the fields must outlive it.
     void AddTo(CLI::App& app);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "scenes/AdTestScene.h"
+#include "scenes/GameModeScene.h"
 #include "scenes/ThemeGalleryScene.h"
 #include "themes/ThemeResource.h"
 
@@ -11,21 +12,35 @@ namespace {
 
 struct Entry {
     const char* name;
-    void (*build)(engine::Scene& scene);
+    void (*build)(engine::Scene& scene, engine::TextureStore* textures);
 };
 
-constexpr std::array<Entry, 3> kScenes{{
-    {SceneCatalog::kEmpty, [](engine::Scene&) {}},
+template <GameMode mode>
+void BuildGameScene(engine::Scene& scene, engine::TextureStore* textures) {
+    GameModeScene::Build(scene, mode, textures);
+}
+
+constexpr std::array<Entry, 7> kScenes{{
+    {SceneCatalog::kEmpty, [](engine::Scene&, engine::TextureStore*) {}},
     {ThemeGalleryScene::kName,
-     [](engine::Scene& scene) { ThemeGalleryScene::Build(scene, ThemeResource::Instance()); }},
-    {AdTestScene::kName, AdTestScene::Build},
+     [](engine::Scene& scene, engine::TextureStore*) {
+         ThemeGalleryScene::Build(scene, ThemeResource::Instance());
+     }},
+    {AdTestScene::kName,
+     [](engine::Scene& scene, engine::TextureStore*) { AdTestScene::Build(scene); }},
+    {GameModeScene::kNames[0], BuildGameScene<GameMode::Leisure>},
+    {GameModeScene::kNames[1], BuildGameScene<GameMode::Time>},
+    {GameModeScene::kNames[2], BuildGameScene<GameMode::Challenge>},
+    {GameModeScene::kNames[3], BuildGameScene<GameMode::Survival>},
 }};
 
 }  // namespace
 
-void SceneCatalog::RegisterAll(engine::World& world) {
+void SceneCatalog::RegisterAll(engine::World& world, engine::TextureStore* textures) {
     for (const Entry& entry : kScenes) {
-        world.RegisterScene(entry.name, entry.build);
+        world.RegisterScene(entry.name, [build = entry.build, textures](engine::Scene& scene) {
+            build(scene, textures);
+        });
     }
 }
 

@@ -189,7 +189,9 @@ TEST(PairlineAssets, TheBuiltGameFindsThemBesideItselfWithoutTheVariable) {
 TEST_F(PairlineHeadless, RunsTheTicksOfAnEmptySceneAndExitsCleanly) {
     const std::string dataDir = TempPath("data");
     const ChildRun run = RunChild(
-        PAIRLINE_BIN, {"--headless", "--frames", "120", "--seed", "3", "--data-dir", dataDir}, "");
+        PAIRLINE_BIN,
+        {"--headless", "--scene", "Empty", "--frames", "120", "--seed", "3", "--data-dir", dataDir},
+        "");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "");

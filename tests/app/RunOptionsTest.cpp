@@ -33,7 +33,8 @@ TEST(RunOptions, DefaultsToTheEmptySceneInAWindowUntilThePlayerQuits) {
     EXPECT_FALSE(options.seed);
     EXPECT_EQ(options.dataDir, "");
     EXPECT_EQ(options.scriptFile, "");
-    EXPECT_EQ(options.scene, SceneCatalog::kEmpty);
+    EXPECT_EQ(options.scene, "TimeModeScene");
+    EXPECT_EQ(options.difficulty, DifficultLevel::Normal);
     EXPECT_EQ(options.screenshot, "");
     EXPECT_EQ(options.ads, AdNetworkMode::Sim);
 }

@@ -1,0 +1,52 @@
+#include "gamescreens/GameScene.h"
+
+#include "ads/Media.h"
+#include "audio/SoundBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/GameManager.h"
+#include "popups/GamePause.h"
+#include "popups/HUD1.h"
+
+GameScene::GameScene() {
+    SetUpdates(true);
+}
+
+engine::Routine GameScene::Initialize(GeneralOptions options) {
+    co_await engine::NextFrame{};
+    if (gameManager != nullptr) {
+        gameManager->Initialize(options, this);
+    }
+}
+
+void GameScene::OnPauseClick() {
+    if (HUD1* hud = HUD1::Instance()) {
+        hud->ShowPausePopup(false);
+    }
+    Media::Show(Media::Type::Banner);
+}
+
+void GameScene::OnResumeClick(engine::GameObject& dialog) {
+    if (SoundBase* sound = SoundBase::Instance()) {
+        sound->PlayClick();
+    }
+    SetGamePaused(false);
+    StartRoutine(CloseDialog(dialog, nullptr));
+}
+
+void GameScene::OnExitClick() {
+    if (gameManager != nullptr) {
+        gameManager->SaveGame();
+    }
+    Object().GetScene()->GetWorld().LoadScene(kHomeScene);
+}
+
+void GameScene::Update() {
+    if (!engine::Input::BackKeyDown() || pause == nullptr) {
+        return;
+    }
+    SetGamePaused(true);
+    StartRoutine(ShowDialog(*pause));
+}

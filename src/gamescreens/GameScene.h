@@ -1,0 +1,39 @@
+// The screen of a game: hands the loader's options to its manager and serves the pause,
+// resume and exit buttons and the back key.
+#pragma once
+
+#include "flow/GeneralOptions.h"
+#include "screens/BaseScene.h"
+
+class GameManager;
+
+namespace engine {
+class GameObject;
+}
+
+/// Carried by the object named like its scene. Pausing goes through the current game
+/// manager, which is this screen's `gameManager`, so that it is traced. Its own pause dialog is a
+/// plain dialog of the scene (not a frame); the back key opens it, its resume button closes it.
+class GameScene : public BaseScene {
+  public:
+    GameScene();
+
+    /// Waits one tick, then starts the game: Initialize(options, this) of gameManager.
+    engine::Routine Initialize(GeneralOptions options) override;
+    /// The pause popup, then the banner.
+    void OnPauseClick();
+    /// Click, unpause, and close `dialog` (the pause dialog).
+    void OnResumeClick(engine::GameObject& dialog);
+    /// Saves, then loads the home screen directly, without the loader.
+    void OnExitClick();
+
+    // Settings, wired in the scene; borrowed from it.
+    GameManager* gameManager = nullptr;
+    engine::GameObject* pause = nullptr;
+
+    static constexpr const char* kHomeScene = "Home";
+
+  protected:
+    /// The back key going down pauses the game and shows the pause dialog.
+    void Update() override;
+};

@@ -1,0 +1,189 @@
+// The Time mode's screen played through the built binary: taps, the pause popup, the back key.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// A headless run of the default screen (TimeModeScene at Normal) with a script; its trace.
+struct GameScreenRun {
+    ChildRun run;
+    std::vector<json> events;
+
+    std::vector<json> Named(const std::string& event) const {
+        std::vector<json> found;
+        for (const json& line : events) {
+            if (line.at("event") == event) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    /// The frames on which the clock's text changed.
+    std::vector<int> ClockFrames() const {
+        std::vector<int> frames;
+        for (const json& label : Named("label")) {
+            if (label.at("name") == "countdownText") {
+                frames.push_back(label.at("frame"));
+            }
+        }
+        return frames;
+    }
+};
+
+GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
+                         const std::vector<std::string>& extra = {}) {
+    folder.Write("script.txt", script);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--seed",
+                                     "5",
+                                     "--data-dir",
+                                     (folder.Path() / "data").string(),
+                                     "--script",
+                                     (folder.Path() / "script.txt").string(),
+                                     "--trace",
+                                     (folder.Path() / "trace.jsonl").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ChildRun run = RunChild(PAIRLINE_BIN, args, "");
+    GameScreenRun played{std::move(run), {}};
+    std::istringstream trace(folder.Read("trace.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+        played.events.push_back(json::parse(line));
+    }
+    return played;
+}
+
+/// The game paused at `from` and unpaused at `to`, and at no other tick.
+void ExpectPausedBetween(const GameScreenRun& run, int from, int to) {
+    const std::vector<json> pauses = run.Named("pause");
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].at("frame"), from);
+    EXPECT_TRUE(pauses[0].at("isPause"));
+    EXPECT_EQ(pauses[1].at("frame"), to);
+    EXPECT_FALSE(pauses[1].at("isPause"));
+}
+
+struct CellPair {
+    int row, col, otherRow, otherCol;
+};
+
+/// Two equal cards side by side on the inner board: joinable whatever else lies around.
+std::optional<CellPair> NeighbouringTwins(const json& board) {
+    for (int r = 1; r + 1 < static_cast<int>(board.size()); ++r) {
+        for (int c = 1; c + 2 < static_cast<int>(board[r].size()); ++c) {
+            if (board[r][c] != 0 && board[r][c] == board[r][c + 1]) {
+                return CellPair{r, c, r, c + 1};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(PairlineGameScreen, OpensTheTimeModeThroughTheLoaderAndTwoTappedTwinsMakeAPair) {
+    TempFolder look;
+    const GameScreenRun first = PlayScreen(look, "", 10);
+    ASSERT_EQ(first.run.exitCode, 0) << first.run.errors;
+    EXPECT_NE(first.run.errors.find("nextScene: TimeModeScene"), std::string::npos);
+    const std::vector<json> boards = first.Named("board");
+    ASSERT_EQ(boards.size(), 1u);
+    const std::optional<CellPair> twins = NeighbouringTwins(boards[0].at("board"));
+    ASSERT_TRUE(twins) << "seed 5 has no neighbouring twins: pick another seed";
+
+    TempFolder play;
+    const GameScreenRun played = PlayScreen(play,
+                                            "frame 20 cell " + std::to_string(twins->row) + " " +
+                                                std::to_string(twins->col) + "\nframe 22 cell " +
+                                                std::to_string(twins->otherRow) + " " +
+                                                std::to_string(twins->otherCol) + "\n",
+                                            60);
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
+    const std::vector<json> pairs = played.Named("pair");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].at("a"), (json{twins->row, twins->col}));
+    EXPECT_EQ(pairs[0].at("b"), (json{twins->otherRow, twins->otherCol}));
+    EXPECT_GT(pairs[0].at("score").get<int>(), 0);
+}
+
+TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
+    TempFolder running;
+    const GameScreenRun unpaused = PlayScreen(running, "", 200);
+    ASSERT_EQ(unpaused.run.exitCode, 0) << unpaused.run.errors;
+    ASSERT_GE(unpaused.ClockFrames().size(), 3u) << "the clock should tick every second";
+
+    TempFolder folder;
+    const GameScreenRun paused = PlayScreen(folder,
+                                            "frame 10 press GameScene.OnPauseClick\n"
+                                            "frame 20 press GameScene.OnPauseClick\n"
+                                            "frame 40 cell 1 1\n"
+                                            "frame 200 press PausePopup.Continue\n",
+                                            300);
+    ASSERT_EQ(paused.run.exitCode, 0) << paused.run.errors;
+    ExpectPausedBetween(paused, 10, 200);
+    for (const int frame : paused.ClockFrames()) {
+        EXPECT_FALSE(frame > 10 && frame <= 200) << "the clock ran while paused, at " << frame;
+    }
+    ASSERT_FALSE(paused.ClockFrames().empty());
+    EXPECT_GT(paused.ClockFrames().back(), 200) << "the clock did not run again";
+    for (const json& select : paused.Named("select")) {
+        EXPECT_FALSE(select.at("frame") == 40) << "a tap reached the board under the popup";
+    }
+    // The pause button lies under the popup: the second press cannot reach it.
+    EXPECT_EQ(paused.Named("frame").size(), 2u) << "shown and dismissed, once each";
+    EXPECT_EQ(paused.run.errors.find("Frame already shown"), std::string::npos);
+}
+
+TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
+    TempFolder folder;
+    const GameScreenRun run = PlayScreen(folder,
+                                         "frame 10 key back down\n"
+                                         "frame 11 key back up\n"
+                                         "frame 60 press GameScene.OnResumeClick\n",
+                                         120);
+    ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+    // Paused as the key went down, not as it came up.
+    ExpectPausedBetween(run, 10, 60);
+    // The press at 60 found the dialog's button, so the dialog was shown by then.
+    EXPECT_TRUE(run.Named("frame").empty()) << "the back key opened a popup, not the dialog";
+}
+
+struct SceneCase {
+    const char* scene;
+    const char* difficulty;
+    /// Rows and columns of the board, border included.
+    size_t rows, cols;
+};
+
+class PairlineGameScenes : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(PairlineGameScenes, EachSceneStartsItsGameAtTheChosenDifficulty) {
+    const SceneCase scene = GetParam();
+    TempFolder folder;
+    const GameScreenRun run =
+        PlayScreen(folder, "", 10, {"--scene", scene.scene, "--difficulty", scene.difficulty});
+    ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+    EXPECT_NE(run.run.errors.find(std::string("nextScene: ") + scene.scene), std::string::npos);
+    const std::vector<json> boards = run.Named("board");
+    ASSERT_EQ(boards.size(), 1u) << scene.scene << " started no game";
+    EXPECT_EQ(boards[0].at("board").size(), scene.rows);
+    EXPECT_EQ(boards[0].at("board")[0].size(), scene.cols);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourScenesTwoDifficulties, PairlineGameScenes,
+                         testing::Values(SceneCase{"TimeModeScene", "normal", 7, 12},
+                                         SceneCase{"TimeModeScene", "hard", 10, 18},
+                                         SceneCase{"LeisureModeScene", "normal", 7, 12},
+                                         SceneCase{"ChallengeModeScene", "hard", 10, 18},
+                                         SceneCase{"SurvivalModeScene", "normal", 7, 12}));
+
+}  // namespace
