@@ -33,6 +33,7 @@
 #include "screens/SceneManager.h"
 #include "view/CardTemplate.h"
 #include "view/DrawingLayers.h"
+#include "view/EventView.h"
 #include "view/MapUI.h"
 
 namespace {
@@ -153,7 +154,8 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
                            SideButton(-kSideX, 240.0f, ScenePalette::kButton), "icon_pause",
                            [&screen] { screen.OnPauseClick(); });
     UiParts::AddIconButton(canvas, textures, "MapUI.OnChangeTheme",
-                           SideButton(-kSideX, 150.0f, ScenePalette::kButton), "icon_theme", {});
+                           SideButton(-kSideX, 150.0f, ScenePalette::kButton), "icon_theme",
+                           [&view] { view.OnChangeTheme(); });
     UiParts::AddButton(canvas, textures, "MapUI.OnHomeClick",
                        SideButton(-kSideX, 60.0f, ScenePalette::kButtonQuiet), "Home",
                        [&view] { view.OnHomeClick(); })
@@ -167,21 +169,37 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
         const char* traceName;
         const char* icon;
         float y;
-    } aids[] = {{"MapUI.SearchPair", "icon_hint", 240.0f},
-                {"MapUI.Shuffe", "icon_shuffle", 150.0f},
-                {"MapUI.addTime", "icon_time", 60.0f}};
+        void (MapUI::*action)();
+        Vorp::EventType count;
+        const char* zeroConvert;
+    } aids[] = {
+        {"MapUI.SearchPair", "icon_hint", 240.0f, &MapUI::SearchPair,
+         Vorp::EventType::SEARCH_CHANGE, "+"},
+        {"MapUI.Shuffe", "icon_shuffle", 150.0f, &MapUI::Shuffe, Vorp::EventType::SHUFFE_CHANGE,
+         "+"},
+        {"MapUI.addTime", "icon_time", 60.0f, &MapUI::addTime, Vorp::EventType::TIME_CHANGE, "0"},
+    };
     for (const auto& aid : aids) {
-        RippleButton& button =
-            UiParts::AddIconButton(canvas, textures, aid.traceName,
-                                   SideButton(kSideX, aid.y, ScenePalette::kButton), aid.icon, {});
+        RippleButton& button = UiParts::AddIconButton(
+            canvas, textures, aid.traceName, SideButton(kSideX, aid.y, ScenePalette::kButton),
+            aid.icon, [&view, action = aid.action] { (view.*action)(); });
         GameObject& badge =
             UiParts::AddImage(button.Object(), "Badge", {-24.0f, -24.0f}, {34.0f, 28.0f},
                               engine::Sprite{}, ScenePalette::kBadge)
                 .Object();
-        UiParts::AddLabel(badge, "Count", {0.0f, 0.0f}, {34.0f, 28.0f}, "", 20, ScenePalette::kText)
-            .SetBold(true);
-        // Hidden while no count is bound to it: an empty badge reads as a fault.
+        engine::Text& count = UiParts::AddLabel(badge, "Count", {0.0f, 0.0f}, {34.0f, 28.0f}, "",
+                                                20, ScenePalette::kText);
+        count.SetBold(true);
+        // The count label listens from when it is shown, so it is bound while hidden.
         badge.SetActive(false);
+        EventView& label = count.Object().AddComponent<EventView>();
+        label.eventType = aid.count;
+        label.text = &count;
+        label.zeroConvert = aid.zeroConvert;
+        badge.SetActive(true);
+        if (aid.count == Vorp::EventType::SHUFFE_CHANGE) {
+            view.countShuffeTxt = &count;
+        }
     }
 }
 

@@ -143,6 +143,22 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
     EXPECT_EQ(paused.run.errors.find("Frame already shown"), std::string::npos);
 }
 
+// The aid buttons act on the board view and their badges follow the counts.
+TEST(PairlineGameScreen, TheHintButtonShowsAPairAndCountsItDown) {
+    TempFolder folder;
+    const GameScreenRun played = PlayScreen(folder, "frame 10 press MapUI.SearchPair\n", 20);
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
+    ASSERT_EQ(played.Named("hint").size(), 1u);
+    const std::vector<json> counts = played.Named("counts");
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back().at("search"), 4);  // Time at Normal starts with 5 hints
+    bool badgeShowsFour = false;
+    for (const json& label : played.Named("label")) {
+        badgeShowsFour |= label.at("name") == "Count" && label.at("text") == "4";
+    }
+    EXPECT_TRUE(badgeShowsFour);
+}
+
 TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
     TempFolder folder;
     const GameScreenRun run = PlayScreen(folder,
