@@ -3,6 +3,7 @@
 #include "ads/Analytics.h"
 #include "ads/Media.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Button.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "game/GameManager.h"
@@ -44,6 +45,12 @@ void ThemeItem::Awake() {
     lockIcon = OwnObject(Object(), lockIcon);
     avatar = OwnPart(Object(), avatar);
     title = OwnPart(Object(), title);
+    // A copy also copies the template's click listeners, which would reach the template's
+    // item; each entry answers its own button.
+    if (auto* button = Object().GetComponent<engine::Button>()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OnClick(); });
+    }
 }
 
 void ThemeItem::UpdateUI(const std::any& data) {
@@ -51,6 +58,9 @@ void ThemeItem::UpdateUI(const std::any& data) {
     lockIcon->SetActive(!theme->unlock());
     avatar->SetSprite(theme->avatar);
     title->SetText(theme->name);
+    if (auto* button = Object().GetComponent<engine::Button>()) {
+        button->SetTraceName("ThemeItem.OnClick:" + theme->id);
+    }
 }
 
 void ThemeItem::OnSelected() {

@@ -131,6 +131,8 @@ GameObject& BuildThemeEntry(engine::Scene& scene, TextureStore* textures, HUD1& 
     auto& rect = entry.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta(size);
     entry.AddComponent<engine::Image>().SetColor(ScenePalette::kBar);
+    // Before the item, which binds the button's clicks as it wakes.
+    entry.AddComponent<RippleButton>().activeScale = 1.03f;
     auto& item = entry.AddComponent<ThemeItem>();
     item.avatar = &UiParts::AddImage(entry, "Avatar", {-220.0f, 0.0f}, {90.0f, 90.0f},
                                      engine::Sprite{}, engine::Color::White());
@@ -141,10 +143,6 @@ GameObject& BuildThemeEntry(engine::Scene& scene, TextureStore* textures, HUD1& 
                            UiParts::Sprite(textures, "icon_lock"), engine::Color::White())
              .Object();
     item.popups = &host;
-    auto& button = entry.AddComponent<RippleButton>();
-    button.SetTraceName("ThemeItem.OnClick");
-    button.activeScale = 1.03f;
-    button.onClick.AddListener([&item] { item.OnClick(); });
     return entry;
 }
 

@@ -159,6 +159,19 @@ TEST(PairlineGameScreen, TheHintButtonShowsAPairAndCountsItDown) {
     EXPECT_TRUE(badgeShowsFour);
 }
 
+// Every entry is a copy of one template: a tap must reach the entry's own theme.
+TEST(PairlineGameScreen, ALockedThemeInTheChooserOffersItsVideo) {
+    TempFolder folder;
+    const GameScreenRun played = PlayScreen(
+        folder, "frame 10 press MapUI.OnChangeTheme\nframe 16 press ThemeItem.OnClick:sea\n", 20);
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
+    bool offered = false;
+    for (const json& frame : played.Named("frame")) {
+        offered |= frame.at("name") == "YesNoPopup" && frame.at("action") == "shown";
+    }
+    EXPECT_TRUE(offered);
+}
+
 TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
     TempFolder folder;
     const GameScreenRun run = PlayScreen(folder,
