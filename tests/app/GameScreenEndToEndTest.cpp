@@ -28,6 +28,19 @@ struct GameScreenRun {
         }
         return found;
     }
+    /// Whether a line of that event has every field of `fields` with its value.
+    bool Has(const std::string& event, const json& fields) const {
+        for (const json& line : Named(event)) {
+            bool matches = true;
+            for (const auto& [key, value] : fields.items()) {
+                matches = matches && line.value(key, json()) == value;
+            }
+            if (matches) {
+                return true;
+            }
+        }
+        return false;
+    }
     /// The frames on which the clock's text changed.
     std::vector<int> ClockFrames() const {
         std::vector<int> frames;
@@ -152,11 +165,7 @@ TEST(PairlineGameScreen, TheHintButtonShowsAPairAndCountsItDown) {
     const std::vector<json> counts = played.Named("counts");
     ASSERT_FALSE(counts.empty());
     EXPECT_EQ(counts.back().at("search"), 4);  // Time at Normal starts with 5 hints
-    bool badgeShowsFour = false;
-    for (const json& label : played.Named("label")) {
-        badgeShowsFour |= label.at("name") == "Count" && label.at("text") == "4";
-    }
-    EXPECT_TRUE(badgeShowsFour);
+    EXPECT_TRUE(played.Has("label", {{"name", "Count"}, {"text", "4"}}));
 }
 
 // Every entry is a copy of one template: a tap must reach the entry's own theme.
@@ -165,11 +174,7 @@ TEST(PairlineGameScreen, ALockedThemeInTheChooserOffersItsVideo) {
     const GameScreenRun played = PlayScreen(
         folder, "frame 10 press MapUI.OnChangeTheme\nframe 16 press ThemeItem.OnClick:sea\n", 20);
     ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
-    bool offered = false;
-    for (const json& frame : played.Named("frame")) {
-        offered |= frame.at("name") == "YesNoPopup" && frame.at("action") == "shown";
-    }
-    EXPECT_TRUE(offered);
+    EXPECT_TRUE(played.Has("frame", {{"name", "YesNoPopup"}, {"action", "shown"}}));
 }
 
 TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
