@@ -218,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(FourScenesTwoDifficulties, PairlineGameScenes,
                                          SceneCase{"TimeModeScene", "hard", 10, 18},
                                          SceneCase{"LeisureModeScene", "normal", 7, 12},
                                          SceneCase{"ChallengeModeScene", "hard", 10, 18},
-                                         SceneCase{"SurvivalModeScene", "normal", 7, 12}));
+                                         SceneCase{"SurvivalModeScene", "normal", 7, 12}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene) + "_" + info.param.difficulty;
+                         });
 
 }  // namespace
