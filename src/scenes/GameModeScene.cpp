@@ -184,7 +184,7 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
             canvas, textures, aid.traceName, SideButton(kSideX, aid.y, ScenePalette::kButton),
             aid.icon, [&view, action = aid.action] { (view.*action)(); });
         GameObject& badge =
-            UiParts::AddImage(button.Object(), "Badge", {-24.0f, -24.0f}, {34.0f, 28.0f},
+            UiParts::AddImage(button.Object(), "Badge", {16.0f, -30.0f}, {34.0f, 28.0f},
                               engine::Sprite{}, ScenePalette::kBadge)
                 .Object();
         engine::Text& count = UiParts::AddLabel(badge, "Count", {0.0f, 0.0f}, {34.0f, 28.0f}, "",
