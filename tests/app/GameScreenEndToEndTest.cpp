@@ -3,79 +3,14 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "TempFolder.h"
+#include "GameScreenRun.h"
 
 namespace {
 
 using nlohmann::json;
-
-/// A headless run of the default screen (TimeModeScene at Normal) with a script; its trace.
-struct GameScreenRun {
-    ChildRun run;
-    std::vector<json> events;
-
-    std::vector<json> Named(const std::string& event) const {
-        std::vector<json> found;
-        for (const json& line : events) {
-            if (line.at("event") == event) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    /// Whether a line of that event has every field of `fields` with its value.
-    bool Has(const std::string& event, const json& fields) const {
-        for (const json& line : Named(event)) {
-            bool matches = true;
-            for (const auto& [key, value] : fields.items()) {
-                matches = matches && line.value(key, json()) == value;
-            }
-            if (matches) {
-                return true;
-            }
-        }
-        return false;
-    }
-    /// The frames on which the clock's text changed.
-    std::vector<int> ClockFrames() const {
-        std::vector<int> frames;
-        for (const json& label : Named("label")) {
-            if (label.at("name") == "countdownText") {
-                frames.push_back(label.at("frame"));
-            }
-        }
-        return frames;
-    }
-};
-
-GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
-                         const std::vector<std::string>& extra = {}) {
-    folder.Write("script.txt", script);
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--seed",
-                                     "5",
-                                     "--data-dir",
-                                     (folder.Path() / "data").string(),
-                                     "--script",
-                                     (folder.Path() / "script.txt").string(),
-                                     "--trace",
-                                     (folder.Path() / "trace.jsonl").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    ChildRun run = RunChild(PAIRLINE_BIN, args, "");
-    GameScreenRun played{std::move(run), {}};
-    std::istringstream trace(folder.Read("trace.jsonl"));
-    for (std::string line; std::getline(trace, line);) {
-        played.events.push_back(json::parse(line));
-    }
-    return played;
-}
 
 /// The game paused at `from` and unpaused at `to`, and at no other tick.
 void ExpectPausedBetween(const GameScreenRun& run, int from, int to) {
@@ -85,22 +20,6 @@ void ExpectPausedBetween(const GameScreenRun& run, int from, int to) {
     EXPECT_TRUE(pauses[0].at("isPause"));
     EXPECT_EQ(pauses[1].at("frame"), to);
     EXPECT_FALSE(pauses[1].at("isPause"));
-}
-
-struct CellPair {
-    int row, col, otherRow, otherCol;
-};
-
-/// Two equal cards side by side on the inner board: joinable whatever else lies around.
-std::optional<CellPair> NeighbouringTwins(const json& board) {
-    for (int r = 1; r + 1 < static_cast<int>(board.size()); ++r) {
-        for (int c = 1; c + 2 < static_cast<int>(board[r].size()); ++c) {
-            if (board[r][c] != 0 && board[r][c] == board[r][c + 1]) {
-                return CellPair{r, c, r, c + 1};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 TEST(PairlineGameScreen, OpensTheTimeModeThroughTheLoaderAndTwoTappedTwinsMakeAPair) {

@@ -1,0 +1,73 @@
+#include "GameScreenRun.h"
+
+#include <sstream>
+
+using nlohmann::json;
+
+std::vector<json> GameScreenRun::Named(const std::string& event) const {
+    std::vector<json> found;
+    for (const json& line : events) {
+        if (line.at("event") == event) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+bool GameScreenRun::Has(const std::string& event, const json& fields) const {
+    for (const json& line : Named(event)) {
+        bool matches = true;
+        for (const auto& [key, value] : fields.items()) {
+            matches = matches && line.value(key, json()) == value;
+        }
+        if (matches) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<int> GameScreenRun::ClockFrames() const {
+    std::vector<int> frames;
+    for (const json& label : Named("label")) {
+        if (label.at("name") == "countdownText") {
+            frames.push_back(label.at("frame"));
+        }
+    }
+    return frames;
+}
+
+GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
+                         const std::vector<std::string>& extra) {
+    folder.Write("script.txt", script);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--seed",
+                                     "5",
+                                     "--data-dir",
+                                     (folder.Path() / "data").string(),
+                                     "--script",
+                                     (folder.Path() / "script.txt").string(),
+                                     "--trace",
+                                     (folder.Path() / "trace.jsonl").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ChildRun run = RunChild(PAIRLINE_BIN, args, "");
+    GameScreenRun played{std::move(run), {}};
+    std::istringstream trace(folder.Read("trace.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+        played.events.push_back(json::parse(line));
+    }
+    return played;
+}
+
+std::optional<CellPair> NeighbouringTwins(const json& board) {
+    for (int r = 1; r + 1 < static_cast<int>(board.size()); ++r) {
+        for (int c = 1; c + 2 < static_cast<int>(board[r].size()); ++c) {
+            if (board[r][c] != 0 && board[r][c] == board[r][c + 1]) {
+                return CellPair{r, c, r, c + 1};
+            }
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,36 @@
+// A headless run of a game screen with an input script, and its trace, for end-to-end tests.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+/// A finished run of the binary and the events of its trace, in order.
+struct GameScreenRun {
+    ChildRun run;
+    std::vector<nlohmann::json> events;
+
+    /// Every line of that event.
+    std::vector<nlohmann::json> Named(const std::string& event) const;
+    /// Whether a line of that event has every field of `fields` with its value.
+    bool Has(const std::string& event, const nlohmann::json& fields) const;
+    /// The frames on which the clock's text changed.
+    std::vector<int> ClockFrames() const;
+};
+
+/// Runs the default screen (TimeModeScene at Normal, or what `extra` asks for) headless for
+/// `frames` ticks with seed 5, `script` as its input and its data in `folder`/data.
+GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
+                         const std::vector<std::string>& extra = {});
+
+/// Two cells of a board.
+struct CellPair {
+    int row, col, otherRow, otherCol;
+};
+
+/// Two equal cards side by side on the inner board: joinable whatever else lies around.
+std::optional<CellPair> NeighbouringTwins(const nlohmann::json& board);
