@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/World.h"
+#include "engine/input/TopmostTarget.h"
 #include "engine/render/Button.h"
 #include "engine/trace/Trace.h"
 
@@ -11,9 +12,16 @@ namespace engine {
 
 namespace {
 
-bool Listed(const Button& button, const ScreenRect& rect) {
+/// A tap on the centre must reach the button itself: one under a popup's blocker cannot be
+/// tapped, so it is not listed.
+bool Uncovered(const World& world, const Button& button, const ScreenRect& rect) {
+    const ScreenPoint centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    return TopmostTargetAt(world, centre) == &button;
+}
+
+bool Listed(const World& world, const Button& button, const ScreenRect& rect) {
     return button.IsActiveAndEnabled() && button.Interactable() && !button.TraceName().empty() &&
-           rect.width > 0.0f && rect.height > 0.0f;
+           rect.width > 0.0f && rect.height > 0.0f && Uncovered(world, button, rect);
 }
 
 bool InListOrder(const NamedButton& a, const NamedButton& b) {
@@ -37,7 +45,7 @@ std::vector<NamedButton> ButtonTracker::VisibleButtons(const World& world) {
     std::vector<NamedButton> buttons;
     for (const Button* button : world.FindComponents<Button>()) {
         const ScreenRect rect = button->ScreenBounds();
-        if (Listed(*button, rect)) {
+        if (Listed(world, *button, rect)) {
             buttons.push_back({button->TraceName(), rect});
         }
     }

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// At the end of every tick (add it with GameLoop::AddObserver) lists the buttons that are
-/// active, enabled, interactable, named (Button::TraceName) and not clipped away, with
+/// active, enabled, interactable, named (Button::TraceName), not clipped away and not
+/// covered (a tap on the centre reaches the button, not a blocker drawn over it), with
 /// their rectangles in window pixels as pointer events take them. When the list differs
 /// from the last tick's it goes to the script targets and the trace gets a "buttons" event
 /// {items: [{name, rect: [x0, y0, x1, y1]}]}.

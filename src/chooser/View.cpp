@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/ScrollView.h"
 #include "engine/routine/Waits.h"
 
 void View::OnEnable() {
@@ -14,6 +15,11 @@ engine::Routine View::Gen() {
     co_await engine::EndOfFrame{};
     if (const std::optional<Data> data = GetData()) {
         Fill(*data);
+    }
+    // The list opens at its first entry, not where the last visit left it or where its
+    // content happened to be placed.
+    if (auto* scroll = Object().GetComponent<engine::ScrollView>()) {
+        scroll->SetVerticalNormalizedPosition(1.0f);
     }
 }
 

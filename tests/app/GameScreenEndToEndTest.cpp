@@ -56,7 +56,7 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
     TempFolder folder;
     const GameScreenRun paused = PlayScreen(folder,
                                             "frame 10 press GameScene.OnPauseClick\n"
-                                            "frame 20 press GameScene.OnPauseClick\n"
+                                            "frame 20 down 36 120\nframe 20 up 36 120\n"
                                             "frame 40 cell 1 1\n"
                                             "frame 200 press PausePopup.Continue\n",
                                             300);
@@ -70,7 +70,7 @@ TEST(PairlineGameScreen, ThePausePopupStopsTheClockAndTheBoardUntilContinued) {
     for (const json& select : paused.Named("select")) {
         EXPECT_FALSE(select.at("frame") == 40) << "a tap reached the board under the popup";
     }
-    // The pause button lies under the popup: the second press cannot reach it.
+    // The tap at 20 lands on the pause button, which lies under the popup: it cannot reach it.
     EXPECT_EQ(paused.Named("frame").size(), 2u) << "shown and dismissed, once each";
     EXPECT_EQ(paused.run.errors.find("Frame already shown"), std::string::npos);
 }

@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngSizeTextureStore.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScrollView.h"
 #include "engine/render/Text.h"
 #include "game/GameManager.h"
 #include "game/IBoardView.h"
@@ -118,6 +120,25 @@ TEST_F(ThemeChooserTest, ReopeningRebuildsTheEntriesWithFreshLocks) {
     EXPECT_FALSE(first) << "the old entries are destroyed";
     EXPECT_EQ(static_cast<int>(view->Items().size()), ThemeResource::Instance().ThemeCount());
     EXPECT_FALSE(Entry(1).lockIcon->ActiveSelf());
+}
+
+// The content is placed by its centre, as a scene lays it out, and is taller than the view:
+// shown as placed, the list would open at its middle.
+TEST_F(ThemeChooserTest, TheListOpensAtItsFirstEntryEveryTime) {
+    engine::GameObject& chooser = view->Object();
+    chooser.AddComponent<engine::RectTransform>().SetSizeDelta({600.0f, 460.0f});
+    auto& content = view->parent->Object().AddComponent<engine::RectTransform>();
+    content.SetSizeDelta({600.0f, 1200.0f});
+    auto& scroll = chooser.AddComponent<engine::ScrollView>();
+    const engine::RectTransform& viewport = *chooser.GetComponent<engine::RectTransform>();
+    for (const float leftAt : {0.5f, 0.0f}) {
+        SCOPED_TRACE(leftAt);
+        Open();
+        EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+        EXPECT_FLOAT_EQ(content.GetScreenRect().y, viewport.GetScreenRect().y);
+        scroll.SetVerticalNormalizedPosition(leftAt);
+        Close();
+    }
 }
 
 TEST_F(ThemeChooserTest, ChoosingAnUnlockedThemeAppliesItAndClosesThePopups) {

@@ -27,6 +27,14 @@ class ButtonTrackerTest : public ::testing::Test, protected test::UiRig {
         button.SetTraceName(name);
         return button;
     }
+    /// Another canvas over the whole screen, of that sorting order.
+    GameObject& AddCanvas(const std::string& name, int order) {
+        GameObject& object = world.CreateObject(name);
+        auto& other = object.AddComponent<Canvas>();
+        other.SetReferenceResolution({400.0f, 300.0f});
+        other.SetSortingOrder(order);
+        return object;
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const NamedButton& button : ButtonTracker::VisibleButtons(world)) {
@@ -52,7 +60,7 @@ TEST_F(ButtonTrackerTest, ListsOnlyNamedButtonsThatCanBeTappedSortedByName) {
     AddNamed("Menu.Zoom");
     AddNamed("Menu.Open", {0.0f, 60.0f});
     AddNamed("Menu.Open", {0.0f, -60.0f});
-    AddNamed("").Object().SetName("unnamed");
+    AddNamed("", {0.0f, 120.0f}).Object().SetName("unnamed");  // clear of the others
     AddNamed("Menu.Hidden").Object().SetActive(false);
     AddNamed("Menu.Off").SetEnabled(false);
     AddNamed("Menu.Locked").SetInteractable(false);
@@ -62,6 +70,23 @@ TEST_F(ButtonTrackerTest, ListsOnlyNamedButtonsThatCanBeTappedSortedByName) {
               (std::vector<std::string>{"Menu.Offscreen", "Menu.Open", "Menu.Open", "Menu.Zoom"}));
     // Of one name, the higher one on the screen first.
     EXPECT_LT(listed[1].rect.y, listed[2].rect.y);
+}
+
+// A popup's blocker is an unnamed button over the screen: what lies under it cannot be
+// tapped, what is drawn over it (the popup's own buttons) can.
+TEST_F(ButtonTrackerTest, LeavesOutButtonsThatABlockerCovers) {
+    AddNamed("Screen.Under");
+    AddNamed("Screen.Beside", {150.0f, 0.0f});
+    AddElement("blocker", {0.5f, 0.5f}, {200.0f, 300.0f}).Object().AddComponent<Button>();
+    AddNamed("Popup.Yes", {0.0f, 60.0f});
+    // A lower sorting order is drawn under this canvas, whatever its place in the world.
+    GameObject& below = AddCanvas("below", -1);
+    AddElement(below, "lowBlocker", {0.5f, 0.5f}, {400.0f, 300.0f}).Object().AddComponent<Button>();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Popup.Yes", "Screen.Beside"}));
+
+    GameObject& above = AddCanvas("above", 1);
+    AddElement(above, "topBlocker", {0.5f, 0.5f}, {400.0f, 300.0f}).Object().AddComponent<Button>();
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(ButtonTrackerTest, RectanglesAreInWindowPixelsAtAnyWindowSize) {
