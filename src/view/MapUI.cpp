@@ -219,7 +219,9 @@ void MapUI::ChangeTheme() {
 }
 
 void MapUI::Update() {
-    if (!engine::Input::PointerDown() || gameManager == nullptr || gameManager->isPause ||
+    // A press that a button or a popup took is not for the cards, even when its click
+    // has just unpaused the game.
+    if (!engine::Input::PointerDownUntaken() || gameManager == nullptr || gameManager->isPause ||
         gameManager->CurrentState() != GameState::EnterLevel || cellsPos.empty()) {
         return;
     }
