@@ -71,6 +71,9 @@ TEST_P(PairlineRestart, RestartingFromAPopupLoadsTheTimeMode) {
 
 INSTANTIATE_TEST_SUITE_P(LoseAndPausePopups, PairlineRestart,
                          testing::Values(RestartCase{"FromTheLosePopup", "ChallengeModeScene",
+                                                     // The interstitial's close button first.
+                                                     "frame 14440 down 1081 35\n"
+                                                     "frame 14440 up 1081 35\n"
                                                      "frame 14450 press LosePopup.ResetGame\n",
                                                      kChallengeLost},
                                          RestartCase{"FromThePausePopup", "LeisureModeScene",
