@@ -32,6 +32,13 @@ SDL_Rect ToSdl(const ScreenRect& rect) {
             static_cast<int>(std::lround(rect.y + rect.height)) - top};
 }
 
+/// `color` tinted by `tint`, as a texture's colour and alpha mods tint its pixels.
+SDL_Color Modulate(SDL_Color color, SDL_Color tint) {
+    const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b),
+            times(color.a, tint.a)};
+}
+
 bool SameRect(const ScreenRect& a, const ScreenRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -77,8 +84,6 @@ void SdlFrameRenderer::Render(const World& world) {
     const SDL_Color clear = ToSdl(list.ClearColor());
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    // Untextured geometry blends with the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : list.Items()) {
         std::visit([this](const auto& draw) { Draw(draw); }, item);
     }
@@ -153,12 +158,20 @@ void SdlFrameRenderer::DrawMesh(const Texture* texture, const Mesh& mesh) {
 
 bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
                                 SDL_Texture* pixels) {
-    const SDL_Color color = ToSdl(quad.color);
+    SDL_Color color = ToSdl(quad.color);
+    if (pixels != nullptr) {
+        if (const std::optional<SDL_Color> solid = textures->SolidColor(texture)) {
+            color = Modulate(*solid, color);
+            pixels = nullptr;
+        }
+    }
+    if (color.a == 0) {
+        return true;  // an invisible picture, such as a panel that only catches taps
+    }
     const SDL_FRect target{quad.position.x, quad.position.y, quad.position.width,
                            quad.position.height};
     if (pixels == nullptr) {
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer, &target);
+        Fill(&target, 1, color);
         return true;
     }
     const SDL_Rect source =
@@ -192,10 +205,19 @@ void SdlFrameRenderer::CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_
     SDL_RenderCopyF(renderer, drawn, cut, &target);
 }
 
+void SdlFrameRenderer::Fill(const SDL_FRect* targets, int count, SDL_Color color) {
+    // In software a fill that only replaces pixels runs several times faster than a blend.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(renderer, targets, count);
+}
+
 void SdlFrameRenderer::DrawGeometry(SDL_Texture* pixels, const Mesh& mesh) {
     if (mesh.indices.empty()) {
         return;
     }
+    // Untextured geometry blends with the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // Vertex colours tint here; SDL ignores the texture's colour and alpha mod.
     colors.clear();
     for (const Vertex& vertex : mesh.vertices) {
