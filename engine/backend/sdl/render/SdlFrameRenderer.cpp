@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <variant>
 
 #include "engine/backend/sdl/render/ScaledSpriteCache.h"
 #include "engine/backend/sdl/render/SdlTextCache.h"
 #include "engine/backend/sdl/render/SdlTextureStore.h"
+#include "engine/backend/sdl/render/UprightFrame.h"
 #include "engine/backend/sdl/render/UprightQuad.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
@@ -153,7 +155,30 @@ void SdlFrameRenderer::DrawMesh(const Texture* texture, const Mesh& mesh) {
     if (const auto quad = FindUprightQuad(mesh); quad && DrawQuad(*quad, texture, pixels)) {
         return;
     }
+    if (pixels == nullptr && DrawFrame(mesh)) {
+        return;
+    }
     DrawGeometry(pixels, mesh);
+}
+
+bool SdlFrameRenderer::DrawFrame(const Mesh& mesh) {
+    const std::optional<UprightFrame> frame = FindUprightFrame(mesh);
+    if (!frame) {
+        return false;
+    }
+    std::array<SDL_FRect, 4> bands{};
+    int count = 0;
+    for (const Rect& band : frame->Bands()) {
+        // SDL fills at least one pixel of a rectangle, however thin.
+        if (band.width > 0.0f && band.height > 0.0f) {
+            bands[count++] = {band.x, band.y, band.width, band.height};
+        }
+    }
+    const SDL_Color color = ToSdl(frame->color);
+    if (count > 0 && color.a > 0) {
+        Fill(bands.data(), count, color);
+    }
+    return true;
 }
 
 bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
