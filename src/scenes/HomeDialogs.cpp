@@ -80,6 +80,7 @@ std::string HomeDialogs::PrivacyPageLink() {
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
     GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {560.0f, 400.0f}, "Settings");
+    dialog.SetActive(false);
     GameObject& panel = PanelOf(dialog);
     AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", 60.0f},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);
@@ -108,5 +109,8 @@ void HomeDialogs::BuildPrivacy(GameObject& canvas, TextureStore* textures,
     statement.popup = &dialog;
     statement.content = kStatement;
     statement.link = PrivacyPageLink();
+    // Until the statement's start-up finds it accepted: an answer it does not know shows it
+    // again.
     statement.obj = &menu;
+    menu.SetActive(false);
 }

@@ -20,8 +20,9 @@ class HomeDialogs {
     /// The settings dialog over a dimmed screen, inactive; it becomes the screen's Setting.
     static engine::GameObject& BuildSettings(engine::GameObject& canvas,
                                              engine::TextureStore* textures, HomeScene& screen);
-    /// The statement's panel over a dimmed screen, inactive, wired into `statement` with its
-    /// text and link; `menu` is what the panel hides.
+    /// The statement's panel over a dimmed screen, wired into `statement` with its text and
+    /// link. `menu` is what the panel hides: the panel starts shown and the menu hidden, until
+    /// the statement's start-up finds it accepted.
     static void BuildPrivacy(engine::GameObject& canvas, engine::TextureStore* textures,
                              PrivacyStatement& statement, engine::GameObject& menu);
 };
