@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScreenRun.h"
@@ -18,6 +19,15 @@ constexpr const char* kHomeAccept = "frame 5 press PrivacyStatement.Accept\n";
 
 std::string HomeLine(int frame, const std::string& command) {
     return "frame " + std::to_string(frame) + " " + command + "\n";
+}
+
+/// Accepts the statement of a first launch, then plays `commands` (tick, command).
+std::string HomeAcceptThen(const std::vector<std::pair<int, std::string>>& commands) {
+    std::string script = kHomeAccept;
+    for (const auto& [frame, command] : commands) {
+        script += HomeLine(frame, command);
+    }
+    return script;
 }
 
 std::string HomeCellLines(int frame, const CellPair& twins) {
@@ -80,8 +90,8 @@ TEST(PairlineHome, TheLaunchOpensHomeWithThePrivacyStatementUntilItIsAccepted) {
 }
 
 TEST(PairlineHome, NormalTimeFromHomeIsSavedOnTheWayHomeAndContinuedThere) {
-    const std::string played = HomeWithHintedPairs(
-        std::string(kHomeAccept) + HomeLine(15, "press HomeScene.OnDynamic"), 40, 3);
+    const std::string played =
+        HomeWithHintedPairs(HomeAcceptThen({{15, "press HomeScene.OnDynamic"}}), 40, 3);
     const std::string script = played + HomeLine(170, "press GameScene.OnPauseClick") +
                                HomeLine(180, "press PausePopup.Home") +
                                HomeLine(220, "press HomeScene.OnDynamic");
@@ -122,11 +132,11 @@ TEST(PairlineHome, NormalTimeFromHomeIsSavedOnTheWayHomeAndContinuedThere) {
 
 TEST(PairlineHome, HardTimeKeepsASaveOfItsOwn) {
     TempFolder folder;
-    const GameScreenRun run = PlayLaunch(
-        folder,
-        std::string(kHomeAccept) + HomeLine(15, "press HomeScene.OnDynamic") +
-            HomeLine(40, "press MapUI.OnHomeClick") + HomeLine(60, "press HomeScene.OnClassic"),
-        80);
+    const GameScreenRun run = PlayLaunch(folder,
+                                         HomeAcceptThen({{15, "press HomeScene.OnDynamic"},
+                                                         {40, "press MapUI.OnHomeClick"},
+                                                         {60, "press HomeScene.OnClassic"}}),
+                                         80);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     const std::vector<json> boards = run.Named("board");
     ASSERT_EQ(boards.size(), 2u);
@@ -152,9 +162,8 @@ TEST_P(PairlineHomeModes, AModePickedOnHomeStartsItsSceneAtTheChosenDifficulty) 
     TempFolder folder;
     const GameScreenRun run =
         PlayLaunch(folder,
-                   std::string(kHomeAccept) +
-                       HomeLine(15, std::string("press HomeScene.gameMode:") + pick.mode) +
-                       HomeLine(16, std::string("press HomeScene.") + pick.difficulty),
+                   HomeAcceptThen({{15, std::string("press HomeScene.gameMode:") + pick.mode},
+                                   {16, std::string("press HomeScene.") + pick.difficulty}}),
                    40);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     EXPECT_NE(run.run.errors.find(std::string("nextScene: ") + pick.scene), std::string::npos);
@@ -175,12 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PairlineHome, TheSettingsSwitchesAreStoredAndReadBackAfterARestart) {
     TempFolder folder;
-    const GameScreenRun first =
-        PlayLaunch(folder,
-                   std::string(kHomeAccept) + HomeLine(15, "press HomeScene.OnSettingClick") +
-                       HomeLine(50, "press MusicButton.ToggleMusic") +
-                       HomeLine(52, "press SoundButton.ToggleSound"),
-                   60);
+    const GameScreenRun first = PlayLaunch(folder,
+                                           HomeAcceptThen({{15, "press HomeScene.OnSettingClick"},
+                                                           {50, "press MusicButton.ToggleMusic"},
+                                                           {52, "press SoundButton.ToggleSound"}}),
+                                           60);
     ASSERT_EQ(first.run.exitCode, 0) << first.run.errors;
     EXPECT_EQ(HomeStoredInts(folder).at("Music"), 0);
     EXPECT_EQ(HomeStoredInts(folder).at("Sound"), 0);
@@ -200,11 +208,9 @@ TEST(PairlineHome, TheSettingsSwitchesAreStoredAndReadBackAfterARestart) {
 
 TEST(PairlineHome, RateOpensTheStorePageAndShareCopiesItWithAToast) {
     TempFolder folder;
-    const GameScreenRun run =
-        PlayLaunch(folder,
-                   std::string(kHomeAccept) + HomeLine(15, "press HomeScene.rate") +
-                       HomeLine(20, "press HomeScene.ShareIntent"),
-                   30);
+    const GameScreenRun run = PlayLaunch(
+        folder, HomeAcceptThen({{15, "press HomeScene.rate"}, {20, "press HomeScene.ShareIntent"}}),
+        30);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     const std::vector<json> urls = run.Named("url");
     ASSERT_EQ(urls.size(), 1u);
@@ -216,11 +222,9 @@ TEST(PairlineHome, RateOpensTheStorePageAndShareCopiesItWithAToast) {
 
 TEST(PairlineHome, TheBackKeyQuitsFromHomeWithThePreferencesWritten) {
     TempFolder folder;
-    const GameScreenRun run =
-        PlayLaunch(folder,
-                   std::string(kHomeAccept) + HomeLine(15, "press HomeScene.OnSettingClick") +
-                       HomeLine(30, "key back down"),
-                   300);
+    const GameScreenRun run = PlayLaunch(
+        folder, HomeAcceptThen({{15, "press HomeScene.OnSettingClick"}, {30, "key back down"}}),
+        300);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_FALSE(run.Named("quit").empty());
     EXPECT_EQ(run.Named("quit").front().at("frame"), 30);
@@ -232,8 +236,7 @@ TEST(PairlineHome, AWholeRunFromLaunchToALostGameAndARestart) {
     // No ads: the interstitial after the lost game would cover the lose popup.
     const std::vector<std::string> noAds = {"--ads", "off"};
     const std::string script =
-        HomeWithHintedPairs(std::string(kHomeAccept) + HomeLine(15, "press HomeScene.OnDynamic"),
-                            40, 1, noAds) +
+        HomeWithHintedPairs(HomeAcceptThen({{15, "press HomeScene.OnDynamic"}}), 40, 1, noAds) +
         HomeLine(8200, "press LosePopup.ResetGame");
     TempFolder folder;
     const GameScreenRun run = PlayLaunch(folder, script, 8220, noAds);

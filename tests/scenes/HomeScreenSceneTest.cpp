@@ -7,17 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "AdsReset.h"
-#include "TempFolder.h"
-#include "ads/AdNetwork.h"
+#include "../screens/HomeTestServices.h"
 #include "ads/MainThreadDispatcher.h"
-#include "engine/app/Application.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "scenes/SceneCatalog.h"
@@ -30,18 +25,7 @@ namespace {
 
 class HomeScreenSceneTest : public ::testing::Test {
   protected:
-    HomeScreenSceneTest() : previousDevice(engine::AudioDevice::SetCurrent(&device)) {
-        engine::Application::Reset();
-        engine::Application::SetPreferences(&store);
-        network.SetMode(AdNetworkMode::Off);
-        SceneCatalog::RegisterAll(world);
-    }
-    ~HomeScreenSceneTest() override {
-        ForgetAds(network);
-        network.SetMode(AdNetworkMode::Sim);
-        engine::Application::Reset();
-        engine::AudioDevice::SetCurrent(previousDevice);
-    }
+    HomeScreenSceneTest() { SceneCatalog::RegisterAll(world); }
 
     /// Loads "Home" directly with the statement accepted, so the menu shows.
     HomeScene& Load() {
@@ -59,11 +43,8 @@ class HomeScreenSceneTest : public ::testing::Test {
         return found->GetTransform().Find(child)->Object().GetComponent<engine::Text>()->GetText();
     }
 
-    TempFolder folder;
-    engine::PrefsStore store{folder.Path()};
-    engine::NullAudioDevice device;
-    engine::AudioDevice* previousDevice;
-    AdNetwork& network = AdNetwork::Instance();
+    HomeTestServices services;
+    engine::PrefsStore& store = services.store;
     engine::GameLoop loop;
     engine::World& world = loop.GetWorld();
     engine::HeadlessDriver driver{loop};

@@ -10,21 +10,16 @@
 #include <tuple>
 #include <vector>
 
-#include "AdsReset.h"
-#include "TempFolder.h"
-#include "ads/AdNetwork.h"
+#include "HomeTestServices.h"
 #include "ads/Media.h"
 #include "audio/AudioHolders.h"
 #include "audio/MusicBase.h"
 #include "audio/SoundBase.h"
-#include "engine/app/Application.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PrefsStore.h"
 #include "screens/HomeSceneLinks.h"
 #include "screens/SceneManager.h"
 #include "settings/Settings.h"
@@ -87,11 +82,8 @@ class HomeTestLinks : public HomeSceneLinks {
 
 class HomeSceneTest : public ::testing::Test {
   protected:
-    HomeSceneTest() : previousDevice(engine::AudioDevice::SetCurrent(&device)) {
-        engine::Application::Reset();
-        engine::Application::SetPreferences(&store);
+    HomeSceneTest() {
         Settings::SetSaveMode(0);  // not stored: a new start is at 0
-        network.SetMode(AdNetworkMode::Off);
         loop.SetInput(&input);
         world.RegisterScene("Boot", [](engine::Scene& scene) {
             scene.CreateObject("SceneManager").AddComponent<Zarn::Core::SceneManager>();
@@ -104,13 +96,6 @@ class HomeSceneTest : public ::testing::Test {
         world.RegisterScene("Home", [this](engine::Scene& scene) { BuildHome(scene); });
         world.LoadScene("Boot");
     }
-    ~HomeSceneTest() override {
-        ForgetAds(network);
-        network.SetMode(AdNetworkMode::Sim);
-        engine::Application::Reset();
-        engine::AudioDevice::SetCurrent(previousDevice);
-    }
-
     /// Loads "Home" directly, as the game screens' exit does, and runs its start-up.
     void VisitHome() {
         world.LoadScene("Home");
@@ -132,11 +117,9 @@ class HomeSceneTest : public ::testing::Test {
         Settings::SetSaveMode(0);
     }
 
-    TempFolder folder;
-    engine::PrefsStore store{folder.Path()};
-    engine::NullAudioDevice device;
-    engine::AudioDevice* previousDevice;
-    AdNetwork& network = AdNetwork::Instance();
+    HomeTestServices services;
+    engine::PrefsStore& store = services.store;
+    engine::NullAudioDevice& device = services.device;
     engine::GameLoop loop;
     engine::HeadlessDriver driver{loop};
     engine::World& world = loop.GetWorld();
