@@ -5,6 +5,8 @@
 
 #include "ads/MainThreadDispatcher.h"
 #include "audio/AudioHolders.h"
+#include "audio/MusicBase.h"
+#include "audio/SoundBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -122,8 +124,12 @@ void AddToolButtons(GameObject& menu, TextureStore* textures, HomeScene& screen,
 HomeScene& AddScreen(engine::Scene& scene) {
     GameObject& root = scene.CreateObject(HomeScreenScene::kName);
     auto& screen = root.AddComponent<HomeScene>();
-    screen.musicTemplate = &AudioHolders::MusicTemplate(scene);
-    screen.soundTemplate = &AudioHolders::SoundTemplate(scene);
+    // A template loads its clips, which the audio device keeps: only the first visit, which
+    // still has holders to make, needs them.
+    if (MusicBase::Instance() == nullptr || SoundBase::Instance() == nullptr) {
+        screen.musicTemplate = &AudioHolders::MusicTemplate(scene);
+        screen.soundTemplate = &AudioHolders::SoundTemplate(scene);
+    }
     screen.links = &HomeStoreLinks::Shared();
     root.AddComponent<PrivacyStatement>();
     return screen;

@@ -12,7 +12,8 @@ class HomeScreenScene {
     static constexpr const char* kName = "Home";
 
     /// Builds the scene: its root object "Home" with HomeScene and PrivacyStatement, the
-    /// templates of the music and sound holders, the menu and the two panels. A scene loader
+    /// templates of the music and sound holders while they are still to be made, the menu
+    /// and the two panels. A scene loader
     /// and a main-thread dispatcher kept across loads are made when none exists. The continue
     /// button and the best scores show the store as it is now. Without textures the pictures
     /// stay empty.
