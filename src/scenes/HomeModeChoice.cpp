@@ -71,7 +71,9 @@ void AddModeRow(GameObject& parent, engine::TextureStore* textures, HomeScene& s
                           UiParts::Sprite(textures, "button"), ScenePalette::kButtonQuiet);
     GameObject& row = image.Object();
     AddRowText(row, "Name", {-140.0f, 20.0f}, {280.0f, 40.0f}, modeName, 32).SetBold(true);
-    AddRowText(row, "Best", {140.0f, 20.0f}, {280.0f, 40.0f}, BestScores(modeName), 20);
+    // Right-aligned, so that long scores grow towards the name, which has room to spare.
+    AddRowText(row, "Best", {110.0f, 20.0f}, {340.0f, 40.0f}, BestScores(modeName), 20)
+        .SetAlignment(engine::TextAlignment::Right);
     AddRowText(row, "HowItPlays", {0.0f, -20.0f}, {560.0f, 36.0f}, line.howItPlays, 20);
     auto& button = row.AddComponent<RippleButton>();
     button.SetTraceName("HomeScene.gameMode:" + modeName);
