@@ -86,9 +86,11 @@ GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* texture
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);
     AddSwitch(panel, textures, {"SoundButton.ToggleSound", "Sound", "icon_sound", -50.0f},
               &SoundButton::soundIcon, &SoundButton::ToggleSound);
+    // The operation clicks for itself.
     UiParts::AddButton(panel, textures, "HomeScene.OnCloseDialogClick",
                        {{0.0f, -145.0f}, {240.0f, 76.0f}, ScenePalette::kButtonQuiet}, "Close",
-                       [&screen, &dialog] { screen.OnCloseDialogClick(dialog); });
+                       [&screen, &dialog] { screen.OnCloseDialogClick(dialog); })
+        .playSoundClick = false;
     screen.Setting = &dialog;
     return dialog;
 }

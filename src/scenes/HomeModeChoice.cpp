@@ -86,13 +86,16 @@ void AddModeRow(GameObject& parent, engine::TextureStore* textures, HomeScene& s
     tint.other = ScenePalette::kButtonQuiet;
 }
 
+/// The operations click for themselves, so the buttons stay silent.
 void AddDifficultyButtons(GameObject& parent, engine::TextureStore* textures, HomeScene& screen) {
     UiParts::AddButton(parent, textures, "HomeScene.OnClickNormalDifficulLevel",
                        {{kChoiceX - 150.0f, kDifficultyY}, {280.0f, 80.0f}, ScenePalette::kClock},
-                       "Normal", [&screen] { screen.OnClickNormalDifficulLevel(); });
+                       "Normal", [&screen] { screen.OnClickNormalDifficulLevel(); })
+        .playSoundClick = false;
     UiParts::AddButton(parent, textures, "HomeScene.OnClickHardDifficulLevel",
                        {{kChoiceX + 150.0f, kDifficultyY}, {280.0f, 80.0f}, ScenePalette::kBadge},
-                       "Hard", [&screen] { screen.OnClickHardDifficulLevel(); });
+                       "Hard", [&screen] { screen.OnClickHardDifficulLevel(); })
+        .playSoundClick = false;
 }
 
 }  // namespace

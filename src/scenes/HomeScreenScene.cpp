@@ -65,19 +65,18 @@ void AddTitle(GameObject& menu, TextureStore* textures) {
         .SetBold(true);
 }
 
-/// A big button with a caption and a smaller line under it.
+/// A big button with a caption and a smaller line under it. Its operation clicks for itself,
+/// so the button stays silent.
 void AddPlayButton(GameObject& menu, TextureStore* textures, const char* traceName, float y,
                    engine::Color color, const char* caption, const char* detail,
                    std::function<void()> onClick) {
     RippleButton& button = UiParts::AddButton(
         menu, textures, traceName, {{kPlayX, y}, kPlayButton, color}, caption, std::move(onClick));
+    button.playSoundClick = false;
     GameObject& object = button.Object();
-    object.GetTransform().Find("Caption")->Object().GetComponent<engine::Text>()->SetFontSize(38);
-    object.GetTransform()
-        .Find("Caption")
-        ->Object()
-        .GetComponent<engine::RectTransform>()
-        ->SetAnchoredPosition({0.0f, 16.0f});
+    GameObject& captionObject = object.GetTransform().Find("Caption")->Object();
+    captionObject.GetComponent<engine::Text>()->SetFontSize(38);
+    captionObject.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 16.0f});
     UiParts::AddLabel(object, "Detail", {0.0f, -26.0f}, {kPlayButton.x, 30.0f}, detail, 20,
                       ScenePalette::kText);
 }
@@ -114,9 +113,11 @@ void AddToolButtons(GameObject& menu, TextureStore* textures, HomeScene& screen,
     };
     float x = kPlayX - kToolStep;
     for (Tool& tool : tools) {
+        // Each operation clicks for itself.
         UiParts::AddButton(menu, textures, tool.traceName,
                            {{x, kToolsY}, kToolButton, ScenePalette::kButtonQuiet}, tool.caption,
-                           std::move(tool.onClick));
+                           std::move(tool.onClick))
+            .playSoundClick = false;
         x += kToolStep;
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "framework/RippleButton.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/ScenePalette.h"
 #include "screens/HomeScene.h"
@@ -104,6 +105,20 @@ TEST_F(HomeScreenSceneTest, TheModeRowsShowTheScreensMode) {
                                            : ScenePalette::kButtonQuiet;
         EXPECT_EQ(world.Find(row)->GetComponent<engine::Image>()->GetColor(), expected) << row;
     }
+}
+
+// The screen's operations click for themselves; a button that clicked too would click twice.
+TEST_F(HomeScreenSceneTest, APressClicksOnceWhetherTheButtonOrItsOperationClicks) {
+    Load();
+    int homeSceneButtons = 0;
+    for (const RippleButton* button : world.FindComponents<RippleButton>(true)) {
+        const std::string& name = button->TraceName();
+        const bool operationClicks =
+            name.starts_with("HomeScene.") && !name.starts_with("HomeScene.gameMode:");
+        homeSceneButtons += operationClicks ? 1 : 0;
+        EXPECT_EQ(button->playSoundClick, !operationClicks) << name;
+    }
+    EXPECT_EQ(homeSceneButtons, 9) << "three play, two difficulty, three tool and one close button";
 }
 
 }  // namespace
