@@ -499,7 +499,10 @@ void MapUI::OnRefresh() {
 
 void MapUI::Reshuffle() {
     gameManager->ResetMap();
-    BoardTrace::Reshuffle(*matrix);
+}
+
+void MapUI::Reshuffled(const Matrix& board) {
+    BoardTrace::Reshuffle(board);
 }
 
 void MapUI::addTime() {
