@@ -74,7 +74,7 @@ int ThemeTopBarBottom(const GameScreenRun& run) {
 }
 
 /// A data folder of a player who has unlocked `id` earlier; the first theme is current.
-void UnlockedBefore(const TempFolder& folder, const std::string& id) {
+void ThemeUnlockedBefore(const TempFolder& folder, const std::string& id) {
     std::filesystem::create_directories(folder.Path() / "data");
     folder.Write("data/prefs.json", json{{"ints", {{id + "unlock", 1}}},
                                          {"floats", json::object()},
@@ -95,7 +95,7 @@ TEST_P(PairlineUnlockedTheme, ChosenInTheChooserItRepicturesEveryCardButNotTheTo
     const UnlockedThemeCase theme = GetParam();
     constexpr int kChosen = 10 + kThemeTapAfter;
     TempFolder folder;
-    UnlockedBefore(folder, theme.id);
+    ThemeUnlockedBefore(folder, theme.id);
     const GameScreenRun run = PlayScreen(
         folder,
         ShootAt(folder, 9) + ThemeChosenAt(10, theme.id, theme.dragged) + ShootAt(folder, kChosen),
