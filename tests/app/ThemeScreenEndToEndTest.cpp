@@ -167,13 +167,16 @@ int ThemeBrightness(const Screenshot::Rgba& pixel) {
 }
 
 TEST(PairlineOverlay, ThePausePopupDimsTheScreenAroundItsPanelButNotThePanel) {
+    // The popup also asks for the banner, which the ad network answers by the next tick: the
+    // shots wait for it.
+    constexpr int kShot = 12;
     TempFolder plainFolder, pausedFolder;
-    const GameScreenRun plainRun = PlayScreen(plainFolder, ShootAt(plainFolder, 10), 12);
-    const GameScreenRun pausedRun =
-        PlayScreen(pausedFolder,
-                   ThemeLine(10, "press GameScene.OnPauseClick") + ShootAt(pausedFolder, 10), 12);
+    const GameScreenRun plainRun = PlayScreen(plainFolder, ShootAt(plainFolder, kShot), kShot + 2);
+    const GameScreenRun pausedRun = PlayScreen(
+        pausedFolder, ThemeLine(10, "press GameScene.OnPauseClick") + ShootAt(pausedFolder, kShot),
+        kShot + 2);
     ASSERT_EQ(pausedRun.run.exitCode, 0) << pausedRun.run.errors;
-    const Screenshot plain(plainFolder, 10), paused(pausedFolder, 10);
+    const Screenshot plain(plainFolder, kShot), paused(pausedFolder, kShot);
     ASSERT_TRUE(plain.Loaded() && paused.Loaded());
     ASSERT_EQ(paused.Width(), 1280);
     ASSERT_EQ(paused.Height(), 720);
@@ -188,8 +191,11 @@ TEST(PairlineOverlay, ThePausePopupDimsTheScreenAroundItsPanelButNotThePanel) {
     }
     EXPECT_EQ(popupButtons, 6) << "the pause popup's buttons are not all shown";
 
+    // The banner is a strip over the bottom 8 % of the screen, over everything, as a phone's
+    // own banner view is: not the game's overlay.
+    const int bannerTop = paused.Height() * 92 / 100;
     int undimmed = 0;
-    for (int y = 0; y < paused.Height(); ++y) {
+    for (int y = 0; y < bannerTop; ++y) {
         for (int x = 0; x < paused.Width(); ++x) {
             // Black stays black: only what shows light enough can be seen to dim.
             if (!panel.Contains(x, y) && ThemeBrightness(plain.At(x, y)) > 30 &&
