@@ -7,6 +7,7 @@
 
 #include "DataFolder.h"
 #include "ads/AdNetwork.h"
+#include "ads/Media.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SmallFile.h"
@@ -77,9 +78,11 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     engine::World& world = session->loop.GetWorld();
     SceneCatalog::RegisterAll(world, &textures);
     if (GameModeScene::IsGameScene(options.scene)) {
-        // A game starts only when its screen is loaded through the loader.
+        // A game starts only when its screen is loaded through the loader. Coming straight
+        // here skips the home screen, which is what starts the ads.
+        Media::Initialize();
         world.LoadScene(SceneCatalog::kEmpty);
-        GameModeScene::Open(world, options.scene, options.difficulty);
+        GameModeScene::Open(world, options.scene, options.difficulty, options.continueGame);
     } else {
         world.LoadScene(options.scene);
     }
