@@ -259,12 +259,13 @@ bool GameModeScene::IsGameScene(const std::string& name) {
     return std::ranges::find(kNames, name) != std::end(kNames);
 }
 
-void GameModeScene::Open(engine::World& world, const std::string& name, DifficultLevel difficulty) {
+void GameModeScene::Open(engine::World& world, const std::string& name, DifficultLevel difficulty,
+                         bool savedGame) {
     EnsureSceneLoader(world.ActiveScene());
     const auto mode = static_cast<GameMode>(std::ranges::find(kNames, name) - std::begin(kNames));
     world.Routines().Start(Zarn::Core::SceneManager::Instance->LoadSceneAsync(
         name,
         GeneralOptions::Create("difficultLevel", difficulty, "gameMode", mode, "isSavedGame",
-                               false),
+                               savedGame),
         LoadSceneMode::Single, nullptr));
 }
