@@ -270,4 +270,65 @@ INSTANTIATE_TEST_SUITE_P(PriceTable, PairlineSurvivalOffer,
                                                                                      : "Above");
                          });
 
+struct WindowSize {
+    const char* name;
+    int width, height;
+};
+
+class PairlineResize : public testing::TestWithParam<WindowSize> {};
+
+/// The board the run traced on `frame`, or null.
+const json* FlowBoardAt(const std::vector<json>& boards, int frame) {
+    for (const json& board : boards) {
+        if (board.at("frame") == frame) {
+            return &board;
+        }
+    }
+    return nullptr;
+}
+
+// A resized window shows the same 16:9 board at the scale of its height, in the middle; the
+// board traces where its cells now are, and taps by cell and by pixel land on those cards.
+TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
+    const WindowSize size = GetParam();
+    const std::string resize =
+        "frame 20 resize " + std::to_string(size.width) + " " + std::to_string(size.height) + "\n";
+    TempFolder first;
+    const GameScreenRun laidOut = PlayScreen(first, resize, 25);
+    ASSERT_EQ(laidOut.run.exitCode, 0) << laidOut.run.errors;
+    const std::vector<json> boards = laidOut.Named("board");
+    ASSERT_FALSE(boards.empty());
+    const json* resized = FlowBoardAt(boards, 20);
+    ASSERT_NE(resized, nullptr) << "the board was not traced again";
+    const double scale = size.height / 720.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_NEAR(resized->at("step")[axis].get<double>(),
+                    boards[0].at("step")[axis].get<double>() * scale, 0.01);
+    }
+    // Where the first cell sits from the middle of the screen scales the same way.
+    const json& cell0 = resized->at("cell0");
+    const json& firstCell0 = boards[0].at("cell0");
+    EXPECT_NEAR(cell0[0].get<double>() - size.width / 2.0,
+                (firstCell0[0].get<double>() - 640.0) * scale, 0.01);
+    EXPECT_NEAR(cell0[1].get<double>(), firstCell0[1].get<double>() * scale, 0.01);
+
+    const double x = cell0[0].get<double>() + 6 * resized->at("step")[0].get<double>();
+    const double y = cell0[1].get<double>() + 4 * resized->at("step")[1].get<double>();
+    const std::string tap = std::to_string(x) + " " + std::to_string(y) + "\n";
+    TempFolder second;
+    const GameScreenRun played = PlayScreen(
+        second, resize + "frame 30 cell 2 3\nframe 40 down " + tap + "frame 40 up " + tap, 45);
+    ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
+    const std::vector<json> selected = played.Named("select");
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0].at("cell"), json::array({2, 3}));
+    EXPECT_EQ(selected[1].at("cell"), json::array({4, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PairlineResize,
+                         testing::Values(WindowSize{"Larger", 1920, 1080},
+                                         WindowSize{"Smaller", 960, 540},
+                                         WindowSize{"Wider", 1600, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
