@@ -82,6 +82,8 @@ ModeParts AddModeParts(engine::Scene& scene, GameMode mode) {
 void AddCameraAndBackground(engine::Scene& scene, TextureStore* textures) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.SetOrthographicSize(kOrthographicSize);
+    // A window narrower than 16:9 shows the whole board, letterboxed, as the UI canvas does.
+    camera.SetLeastAspect(16.0f / 9.0f);
     camera.SetBackgroundColor(ScenePalette::kBackground);
     GameObject& background = scene.CreateObject("Background");
     auto& sprite = background.AddComponent<engine::SpriteRenderer>();
