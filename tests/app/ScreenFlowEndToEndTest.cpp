@@ -1,6 +1,7 @@
 // Moving between screens through the built binary: losing, restarting and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -287,8 +288,9 @@ const json* FlowBoardAt(const std::vector<json>& boards, int frame) {
     return nullptr;
 }
 
-// A resized window shows the same 16:9 board at the scale of its height, in the middle; the
-// board traces where its cells now are, and taps by cell and by pixel land on those cards.
+// A resized window shows the same 16:9 board as large as it fits, in the middle (letterboxed
+// or pillarboxed); the board traces where its cells now are, and taps by cell and by pixel
+// land on those cards.
 TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
     const WindowSize size = GetParam();
     const std::string resize =
@@ -300,7 +302,8 @@ TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
     ASSERT_FALSE(boards.empty());
     const json* resized = FlowBoardAt(boards, 20);
     ASSERT_NE(resized, nullptr) << "the board was not traced again";
-    const double scale = size.height / 720.0;
+    // The whole 1280 x 720 picture fits: the smaller of the two ratios scales it.
+    const double scale = std::min(size.width / 1280.0, size.height / 720.0);
     for (int axis = 0; axis < 2; ++axis) {
         EXPECT_NEAR(resized->at("step")[axis].get<double>(),
                     boards[0].at("step")[axis].get<double>() * scale, 0.01);
@@ -310,7 +313,8 @@ TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
     const json& firstCell0 = boards[0].at("cell0");
     EXPECT_NEAR(cell0[0].get<double>() - size.width / 2.0,
                 (firstCell0[0].get<double>() - 640.0) * scale, 0.01);
-    EXPECT_NEAR(cell0[1].get<double>(), firstCell0[1].get<double>() * scale, 0.01);
+    EXPECT_NEAR(cell0[1].get<double>() - size.height / 2.0,
+                (firstCell0[1].get<double>() - 360.0) * scale, 0.01);
 
     const double x = cell0[0].get<double>() + 6 * resized->at("step")[0].get<double>();
     const double y = cell0[1].get<double>() + 4 * resized->at("step")[1].get<double>();
@@ -328,7 +332,8 @@ TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
 INSTANTIATE_TEST_SUITE_P(Windows, PairlineResize,
                          testing::Values(WindowSize{"Larger", 1920, 1080},
                                          WindowSize{"Smaller", 960, 540},
-                                         WindowSize{"Wider", 1600, 720}),
+                                         WindowSize{"Wider", 1600, 720},
+                                         WindowSize{"Narrower", 960, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
