@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -226,6 +227,10 @@ constexpr SurvivalOffer kSurvivalOffers[] = {
     {"ThreeShuffles", "buyShuffleDialog", "OnClickBuyShuffle:3", 6000, 0, 3, 0},
 };
 
+void PrintTo(const SurvivalOffer& offer, std::ostream* out) {
+    *out << offer.name;
+}
+
 /// An offer and how the score stands to its price: -1 below, 0 at, 1 above.
 class PairlineSurvivalOffer : public testing::TestWithParam<std::tuple<SurvivalOffer, int>> {};
 
@@ -275,6 +280,10 @@ struct WindowSize {
     const char* name;
     int width, height;
 };
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
 
 class PairlineResize : public testing::TestWithParam<WindowSize> {};
 
