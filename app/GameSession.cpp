@@ -6,14 +6,13 @@
 #include <variant>
 
 #include "DataFolder.h"
+#include "FirstScene.h"
 #include "ads/AdNetwork.h"
-#include "ads/Media.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
 #include "engine/trace/Trace.h"
-#include "scenes/GameModeScene.h"
 #include "scenes/SceneCatalog.h"
 #include "themes/ThemeResource.h"
 
@@ -78,18 +77,10 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     session->script.QueueInto(session->input);
     // The network starts when the first screen initialises the ads.
     AdNetwork::Instance().SetMode(options.ads);
-    ThemeResource::Load(textures).Initialize();
+    ThemeResource::Load(textures);
     engine::World& world = session->loop.GetWorld();
     SceneCatalog::RegisterAll(world, &textures);
-    if (GameModeScene::IsGameScene(options.scene)) {
-        // A game starts only when its screen is loaded through the loader. Coming straight
-        // here skips the home screen, which is what starts the ads.
-        Media::Initialize();
-        world.LoadScene(SceneCatalog::kEmpty);
-        GameModeScene::Open(world, options.scene, options.difficulty, options.continueGame);
-    } else {
-        world.LoadScene(options.scene);
-    }
+    FirstScene::Open(world, options);
     return session;
 }
 

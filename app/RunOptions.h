@@ -25,12 +25,12 @@ struct RunOptions {
     std::string dataDir;
     /// A file of input events to play (see engine/input/InputScript.h); empty for none.
     std::string scriptFile;
-    /// The scene to open; a game scene opens through the scene loader with a new game.
+    /// The scene to open; the home screen and the game scenes open through the scene loader,
+    /// a game scene with a new game.
     /// Runs built in code (the simulation) open the empty scene.
     std::string scene = SceneCatalog::kEmpty;
-    /// The scene of a command line without --scene: until there is a home screen, a plain
-    /// run plays the Time mode.
-    static constexpr const char* kDefaultScene = "TimeModeScene";
+    /// The scene of a command line without --scene: the home screen, through the loader.
+    static constexpr const char* kDefaultScene = "Home";
     /// The difficulty of the game a game scene starts ("--difficulty normal|hard").
     DifficultLevel difficulty = DifficultLevel::Normal;
     /// A game scene continues the mode's saved game instead of starting a new one.

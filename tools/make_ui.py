@@ -1,5 +1,6 @@
 """Writes the UI sprites into assets/ui/: the card frame, the hint marker, the
-icons, the popup panel and button, a white pixel, ui.json and the licence.
+icons, the game's icon, the popup panel and button, a white pixel, ui.json and
+the licence.
 
 All are drawn with shapes; none comes from a font or a picture file.
 Run from the repository root: /usr/bin/python3 tools/make_ui.py
@@ -21,6 +22,10 @@ FRAME_WIDTH = 8
 HINT_COLOUR = (40, 225, 140)
 PANEL_SIZE, PANEL_RADIUS, PANEL_BORDER = 128, 28, 32
 BUTTON_SIZE, BUTTON_RADIUS = (128, 64), 22
+GAME_ICON_SIZE = 256
+GAME_ICON_BACK = (23, 33, 56)
+GAME_ICON_CARD = (252, 176, 56)
+GAME_ICON_LINE = (235, 64, 70)
 BUTTON_EDGE_HEIGHT = 6
 # The bottom slice also holds the darker edge under the rounded corners.
 BUTTON_BORDER = [26, 26, 26, BUTTON_RADIUS + BUTTON_EDGE_HEIGHT + 2]
@@ -75,6 +80,21 @@ def icon(draw_shape):
     return image.resize((ICON_SIZE, ICON_SIZE), Image.LANCZOS)
 
 
+def game_icon():
+    """The game's own picture: two equal cards joined by a three-segment red line."""
+    big = GAME_ICON_SIZE * SUPERSAMPLE
+    u = big / 64  # drawn on a 64-unit square
+    image = layer((big, big), GAME_ICON_BACK + (255,), rounded_mask(big, big, int(12 * u)))
+    draw = ImageDraw.Draw(image)
+    line = [(18 * u, 40 * u), (18 * u, 54 * u), (46 * u, 54 * u), (46 * u, 40 * u)]
+    draw.line(line, fill=GAME_ICON_LINE + (255,), width=int(5 * u), joint="curve")
+    for left in (8, 36):
+        box = [left * u, 12 * u, (left + 20) * u, 40 * u]
+        draw.rounded_rectangle(box, radius=int(4 * u), fill=GAME_ICON_CARD + (255,))
+        draw.ellipse([(left + 5) * u, 21 * u, (left + 15) * u, 31 * u], fill=(255, 255, 255, 255))
+    return image.resize((GAME_ICON_SIZE, GAME_ICON_SIZE), Image.LANCZOS)
+
+
 def panel():
     """A light rounded panel with a soft grey border."""
     size = (PANEL_SIZE, PANEL_SIZE)
@@ -103,6 +123,7 @@ def sprite_index():
         "pixel": {"file": "ui/pixel.png"},
         "panel": {"file": "ui/panel.png", "border": [PANEL_BORDER] * 4},
         "button": {"file": "ui/button.png", "border": BUTTON_BORDER},
+        "icon_game": {"file": "ui/icon_game.png", "note": "the game's icon, also the window's"},
     }
     for name in ICONS:
         sprites["icon_" + name] = {"file": f"ui/icon_{name}.png"}
@@ -123,6 +144,7 @@ def main():
         "hint_marker": hint_marker(),
         "panel": panel(),
         "button": button(),
+        "icon_game": game_icon(),
         "pixel": Image.new("RGBA", (4, 4), (255, 255, 255, 255)),
     }
     for name, draw_shape in ICONS.items():

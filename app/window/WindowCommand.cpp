@@ -44,6 +44,7 @@ int WindowCommand::Run(const RunOptions& options) {
     if (!window) {
         return 1;
     }
+    window->SetIcon(engine::Resources::Path(GameIdentity::kIconAsset).string());
     const std::unique_ptr<engine::AudioDevice> audio = engine::SdlMixerDevice::Open();
     engine::AudioDevice::SetCurrent(audio.get());
     const int code = Play(options, *window);

@@ -47,6 +47,7 @@ void Input::PushAt(uint64_t frame, InputEvent event) {
 
 void Input::Poll() {
     snapshot.pointer.BeginTick();
+    snapshot.pointerDownTaken = false;
     for (PressState& key : snapshot.keys) {
         key.BeginTick();
     }

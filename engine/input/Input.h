@@ -49,11 +49,16 @@ class Input : public InputSource {
 
     /// What scripted taps by name aim at; the game keeps it up to date.
     ScriptTargets& Targets() { return targets; }
+    /// Marks this tick's press as taken by a UI target (the dispatcher does, before any
+    /// Update), so that what lies under the UI ignores it.
+    void TakePointerDown() { snapshot.pointerDownTaken = true; }
     /// A scripted tap found nothing to tap.
     bool ScriptFailed() const { return scriptFailed; }
 
     /// The pointer (see PrimaryPointer) went down in this tick.
     static bool PointerDown() { return Now().pointer.Pressed(); }
+    /// The pointer went down in this tick and no UI target took it: a press for the world.
+    static bool PointerDownUntaken() { return PointerDown() && !Now().pointerDownTaken; }
     /// The pointer went up in this tick; with a quick tap, PointerDown() is true as well.
     static bool PointerUp() { return Now().pointer.Released(); }
     /// The pointer is down at the end of this tick's input.

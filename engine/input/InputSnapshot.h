@@ -18,6 +18,8 @@ struct InputSnapshot {
     /// Where this tick's press and release happened (meaningful only with the flag set).
     ScreenPoint pointerDownPosition;
     ScreenPoint pointerUpPosition;
+    /// A UI target took this tick's press: the world under it must not see it.
+    bool pointerDownTaken = false;
     std::array<PressState, kKeyCount> keys;
     /// Wheel steps turned in this tick.
     float wheelSteps = 0.0f;

@@ -39,6 +39,7 @@ void PointerDispatcher::Press(ScreenPoint position) {
     pressPosition = position;
     dragged = false;
     if (target) {
+        input->TakePointerDown();
         target->SendDown(position);
     }
 }

@@ -13,7 +13,8 @@ class World;
 
 /// The loop's input when the game has UI: set it in place of the Input it wraps
 /// (`loop.SetInput(&dispatcher)`). Each tick it polls the Input and then, still before any
-/// Update, delivers the pointer: a press goes to the topmost target under it (OnPointerDown);
+/// Update, delivers the pointer: a press goes to the topmost target under it (OnPointerDown),
+/// which takes it from the world under the UI (Input::PointerDownUntaken() turns false);
 /// the release goes to that same target if it is still active and enabled (OnPointerUp),
 /// followed by OnPointerClick if the release is over it and it is still the topmost
 /// interactable target there. A tap within one tick gets all three in that tick. A press

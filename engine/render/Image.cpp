@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/Lerp.h"
 #include "engine/render/RectTransform.h"
 
 namespace engine {
 
 namespace {
-
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * t;
-}
 
 /// The shown span along one axis, as fractions of the rectangle from its left or bottom.
 struct Span {

@@ -2,17 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Lerp.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
-
-namespace {
-
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * t;
-}
-
-}  // namespace
 
 void RectTransform::Stretch() {
     anchorMin = {0.0f, 0.0f};

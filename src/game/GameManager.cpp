@@ -232,6 +232,9 @@ void GameManager::decreaseSearchNum() {
 void GameManager::ResetMap() {
     currentPairCellIds = MapShuffler::ResetMap(
         *matrix, [this](const Cell& cell1, const Cell& cell2) { Swap(cell1, cell2); });
+    if (mapUI != nullptr) {
+        mapUI->Reshuffled(*matrix);
+    }
     if (onMapReset) {
         onMapReset();
     }

@@ -21,6 +21,8 @@ class IBoardView {
                             GameStrategy gameStrategy) = 0;
     /// The two cells' pictures are exchanged on screen; called by every swap of a reshuffle.
     virtual void SwapCard(const Cell& cell1, const Cell& cell2) = 0;
+    /// A reshuffle ended, asked for or automatic, with `board` as its result.
+    virtual void Reshuffled(const Matrix& board) = 0;
     /// fillAmount from 0 to 1, for the countdown bar and its time text.
     virtual void UpdateCountDownBar(float fillAmount) = 0;
     /// The next joinable pair as text; nothing visible comes of it.

@@ -16,6 +16,10 @@ GameScene::GameScene() {
 
 engine::Routine GameScene::Initialize(GeneralOptions options) {
     co_await engine::NextFrame{};
+    // The first game screen starts the ads; a later one keeps the units already loaded.
+    if (Media::units.empty()) {
+        Media::Initialize();
+    }
     if (gameManager != nullptr) {
         gameManager->Initialize(options, this);
     }

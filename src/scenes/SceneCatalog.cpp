@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "scenes/AdTestScene.h"
 #include "scenes/GameModeScene.h"
+#include "scenes/HomeScreenScene.h"
 #include "scenes/ThemeGalleryScene.h"
 #include "themes/ThemeResource.h"
 
@@ -20,7 +21,7 @@ void BuildGameScene(engine::Scene& scene, engine::TextureStore* textures) {
     GameModeScene::Build(scene, mode, textures);
 }
 
-constexpr std::array<Entry, 7> kScenes{{
+constexpr std::array<Entry, 8> kScenes{{
     {SceneCatalog::kEmpty, [](engine::Scene&, engine::TextureStore*) {}},
     {ThemeGalleryScene::kName,
      [](engine::Scene& scene, engine::TextureStore*) {
@@ -28,6 +29,7 @@ constexpr std::array<Entry, 7> kScenes{{
      }},
     {AdTestScene::kName,
      [](engine::Scene& scene, engine::TextureStore*) { AdTestScene::Build(scene); }},
+    {HomeScreenScene::kName, HomeScreenScene::Build},
     {GameModeScene::kNames[0], BuildGameScene<GameMode::Leisure>},
     {GameModeScene::kNames[1], BuildGameScene<GameMode::Time>},
     {GameModeScene::kNames[2], BuildGameScene<GameMode::Challenge>},

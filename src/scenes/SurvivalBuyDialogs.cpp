@@ -19,7 +19,7 @@ using engine::Vec2;
 
 constexpr Vec2 kDialogSize{600.0f, 380.0f};
 constexpr Vec2 kOfferSize{250.0f, 110.0f};
-/// Below the right-hand column of aids, in the shop's own colour.
+/// Below the right-hand column of aids, in the shop's own colour, clear of the banner.
 constexpr float kOpenButtonsX = 604.0f;
 
 struct ShopDialog {
@@ -37,13 +37,13 @@ struct ShopDialog {
 constexpr ShopDialog kShopDialogs[] = {
     {"buyHintDialog", "Buy hints", "OnClickBuyHint", "hint", "icon_hint",
      SurvivalModeScene::kHintOffers, &SurvivalModeScene::buyHintDialog,
-     &SurvivalModeScene::OnClickBuyHint, -150.0f},
+     &SurvivalModeScene::OnClickBuyHint, -30.0f},
     {"buyTimeDialog", "Buy time", "OnClickBuyTime", "s", "icon_time",
      SurvivalModeScene::kTimeOffers, &SurvivalModeScene::buyTimeDialog,
-     &SurvivalModeScene::OnClickBuyTime, -230.0f},
+     &SurvivalModeScene::OnClickBuyTime, -110.0f},
     {"buyShuffleDialog", "Buy shuffles", "OnClickBuyShuffle", "shuffle", "icon_shuffle",
      SurvivalModeScene::kShuffleOffers, &SurvivalModeScene::buyShuffleDialog,
-     &SurvivalModeScene::OnClickBuyShuffle, -310.0f},
+     &SurvivalModeScene::OnClickBuyShuffle, -190.0f},
 };
 
 std::string OfferCaption(const ShopDialog& shop, const SurvivalModeScene::Offer& offer) {

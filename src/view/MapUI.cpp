@@ -221,7 +221,9 @@ void MapUI::ChangeTheme() {
 }
 
 void MapUI::Update() {
-    if (!engine::Input::PointerDown() || gameManager == nullptr || gameManager->isPause ||
+    // A press that a button or a popup took is not for the cards, even when its click
+    // has just unpaused the game.
+    if (!engine::Input::PointerDownUntaken() || gameManager == nullptr || gameManager->isPause ||
         gameManager->CurrentState() != GameState::EnterLevel || cellsPos.empty()) {
         return;
     }
@@ -499,7 +501,10 @@ void MapUI::OnRefresh() {
 
 void MapUI::Reshuffle() {
     gameManager->ResetMap();
-    BoardTrace::Reshuffle(*matrix);
+}
+
+void MapUI::Reshuffled(const Matrix& board) {
+    BoardTrace::Reshuffle(board);
 }
 
 void MapUI::addTime() {

@@ -61,6 +61,8 @@ class MapUI : public engine::Component, public IBoardView {
 
     /// Exchanges the two cards' types and pictures.
     void SwapCard(const Cell& cell1, const Cell& cell2) override;
+    /// Traces the board a reshuffle left.
+    void Reshuffled(const Matrix& board) override;
     /// fillAmount from 0 to 1; also writes the manager's time left as "MM:SS".
     void UpdateCountDownBar(float fillAmount) override;
     /// Accepts the text and shows nothing.

@@ -34,7 +34,7 @@ std::string ReadToEnd(int fd) {
 }
 
 // The command line, to say which child a failure is about.
-std::string CommandLine(const std::string& program, const std::vector<std::string>& args) {
+std::string ShownCommand(const std::string& program, const std::vector<std::string>& args) {
     std::string line = program;
     for (const std::string& arg : args) {
         line += " " + arg;
@@ -74,7 +74,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
-    timeLimit = std::make_unique<ChildTimeLimit>(pid, CommandLine(program, args), limit);
+    timeLimit = std::make_unique<ChildTimeLimit>(pid, ShownCommand(program, args), limit);
     input = in[1];
     output = out[0];
     errors = err[0];

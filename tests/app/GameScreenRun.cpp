@@ -1,5 +1,6 @@
 #include "GameScreenRun.h"
 
+#include <algorithm>
 #include <sstream>
 
 using nlohmann::json;
@@ -37,7 +38,7 @@ std::vector<int> GameScreenRun::ClockFrames() const {
     return frames;
 }
 
-GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
+GameScreenRun PlayLaunch(const TempFolder& folder, const std::string& script, int frames,
                          const std::vector<std::string>& extra) {
     folder.Write("script.txt", script);
     std::vector<std::string> args = {"--headless",
@@ -59,6 +60,15 @@ GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, in
         played.events.push_back(json::parse(line));
     }
     return played;
+}
+
+GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
+                         const std::vector<std::string>& extra) {
+    std::vector<std::string> args = extra;
+    if (std::ranges::find(extra, "--scene") == extra.end()) {
+        args.insert(args.begin(), {"--scene", "TimeModeScene"});
+    }
+    return PlayLaunch(folder, script, frames, args);
 }
 
 std::optional<CellPair> NeighbouringTwins(const json& board) {

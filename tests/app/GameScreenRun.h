@@ -22,8 +22,11 @@ struct GameScreenRun {
     std::vector<int> ClockFrames() const;
 };
 
-/// Runs the default screen (TimeModeScene at Normal, or what `extra` asks for) headless for
+/// Runs the game as launched (the home screen, or what `extra` asks for) headless for
 /// `frames` ticks with seed 5, `script` as its input and its data in `folder`/data.
+GameScreenRun PlayLaunch(const TempFolder& folder, const std::string& script, int frames,
+                         const std::vector<std::string>& extra = {});
+/// PlayLaunch of TimeModeScene at Normal, unless `extra` names another --scene.
 GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
                          const std::vector<std::string>& extra = {});
 

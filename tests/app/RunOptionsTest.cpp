@@ -24,7 +24,7 @@ TEST(CommandLineChoice, IsTheGameUnlessACommandIsNamed) {
     }
 }
 
-TEST(RunOptions, DefaultsToTheEmptySceneInAWindowUntilThePlayerQuits) {
+TEST(RunOptions, DefaultsToTheHomeSceneInAWindowUntilThePlayerQuits) {
     const ParsedCommandLine parsed({});
     ASSERT_FALSE(parsed.exitCode) << parsed.errors;
     const RunOptions& options = parsed.line.Game();
@@ -33,7 +33,7 @@ TEST(RunOptions, DefaultsToTheEmptySceneInAWindowUntilThePlayerQuits) {
     EXPECT_FALSE(options.seed);
     EXPECT_EQ(options.dataDir, "");
     EXPECT_EQ(options.scriptFile, "");
-    EXPECT_EQ(options.scene, "TimeModeScene");
+    EXPECT_EQ(options.scene, "Home");
     EXPECT_EQ(options.difficulty, DifficultLevel::Normal);
     EXPECT_EQ(options.screenshot, "");
     EXPECT_EQ(options.ads, AdNetworkMode::Sim);

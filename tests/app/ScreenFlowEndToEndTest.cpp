@@ -113,7 +113,7 @@ TEST_P(PairlineRestart, RestartingFromAPopupLoadsTheTimeMode) {
 
 INSTANTIATE_TEST_SUITE_P(LoseAndPausePopups, PairlineRestart,
                          testing::Values(RestartCase{"FromTheLosePopup", "ChallengeModeScene",
-                                                     "frame 14420 press InterstitialAd.Close\n"
+                                                     "frame 14440 press InterstitialAd.Close\n"
                                                      "frame 14450 press LosePopup.ResetGame\n",
                                                      kChallengeLost},
                                          RestartCase{"FromThePausePopup", "LeisureModeScene",

@@ -42,6 +42,7 @@ struct RecordingPopupHost : IPopupHost {
 struct ThemeCountingView : IBoardView {
     void Initialize(std::shared_ptr<Matrix>, GameManager&, GameStrategy) override {}
     void SwapCard(const Cell&, const Cell&) override {}
+    void Reshuffled(const Matrix&) override {}
     void UpdateCountDownBar(float) override {}
     void UpdateGuideText(const std::string&) override {}
     void ShowLoseDialog() override {}

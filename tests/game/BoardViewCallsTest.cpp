@@ -13,19 +13,21 @@
 namespace game_test {
 namespace {
 
-/// Keeps the swaps it is told of and ignores the rest.
+/// Keeps the swaps and reshuffles it is told of and ignores the rest.
 class SwapRecordingView : public IBoardView {
   public:
     void Initialize(std::shared_ptr<Matrix>, GameManager&, GameStrategy) override {}
     void SwapCard(const Cell& cell1, const Cell& cell2) override {
         swaps.emplace_back(cell1, cell2);
     }
+    void Reshuffled(const Matrix& board) override { results.push_back(board); }
     void UpdateCountDownBar(float) override {}
     void UpdateGuideText(const std::string&) override {}
     void ShowLoseDialog() override {}
     void ChangeTheme() override {}
 
     std::vector<std::pair<Cell, Cell>> swaps;
+    std::vector<Matrix> results;
 };
 
 using BoardViewCallsTest = GameFixture;
@@ -43,6 +45,9 @@ TEST_F(BoardViewCallsTest, AReshuffleTellsTheViewEverySwapSoItCanReplayTheNewBoa
         std::swap(onScreen[cell1], onScreen[cell2]);
     }
     EXPECT_EQ(onScreen, *manager->matrix);
+    // Then once the end, which the view traces whoever asked for the reshuffle.
+    ASSERT_EQ(recorder.results.size(), 1u);
+    EXPECT_EQ(recorder.results[0], *manager->matrix);
 }
 
 }  // namespace

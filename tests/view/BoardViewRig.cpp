@@ -25,7 +25,7 @@ BoardViewRig::BoardViewRig(engine::TextureStore* textures) {
     std::string error;
     engine::Trace::Open(TraceFile(), error);
     engine::Screen::SetSize(kWidth, kHeight);
-    loop.SetInput(&input);
+    loop.SetInput(&dispatcher);
     engine::World& world = loop.GetWorld();
 
     engine::GameObject& sounds = world.CreateObject("SoundBase");

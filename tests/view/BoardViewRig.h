@@ -1,7 +1,7 @@
 // A game screen for the board view's tests: a Leisure game (no clock) on a Normal board,
 // its view with a camera, a card template, a line and two hidden markers with sprites,
-// taps through Input, the sound holder on a recording device and the trace written to a
-// temporary file.
+// taps through Input and a pointer dispatcher, the sound holder on a recording device and the trace
+// written to a temporary file.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "engine/core/GameLoop.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -76,6 +77,8 @@ class BoardViewRig {
     engine::GameLoop loop;
     engine::HeadlessDriver driver{loop};
     engine::Input input;
+    /// Polls the input and hands presses to UI targets, as a game screen does.
+    engine::PointerDispatcher dispatcher{input, loop.GetWorld()};
     engine::Camera* camera = nullptr;
     MapUI* view = nullptr;
     GameManager* manager = nullptr;

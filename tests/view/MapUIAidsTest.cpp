@@ -40,6 +40,15 @@ Matrix AidsTwoPairs() {
     return BoardViewRig::Board({{{1, 1}, 3}, {{1, 4}, 3}, {{2, 2}, 5}, {{3, 2}, 5}});
 }
 
+/// The "reshuffle" line shows `board` cell for cell.
+void ExpectTracedBoard(const nlohmann::json& line, const Matrix& board) {
+    for (int r = 0; r < board.Rows(); ++r) {
+        for (int c = 0; c < board.Cols(); ++c) {
+            EXPECT_EQ(line["board"][r][c], board(r, c));
+        }
+    }
+}
+
 /// The board view with the screen's yes/no popup and ads from the simulated network.
 class MapUIAidsTest : public ::testing::Test {
   protected:
@@ -176,12 +185,7 @@ TEST_F(MapUIAidsTest, AShuffleReshufflesAndTheLastOneOpensTheOfferAtOnce) {
     rig.view->Shuffe();
     const auto shuffles = rig.Events("reshuffle");
     ASSERT_EQ(shuffles.size(), 2u);
-    const Matrix& board = *rig.manager->matrix;
-    for (int r = 0; r < board.Rows(); ++r) {
-        for (int c = 0; c < board.Cols(); ++c) {
-            EXPECT_EQ(shuffles[1]["board"][r][c], board(r, c));
-        }
-    }
+    ExpectTracedBoard(shuffles[1], *rig.manager->matrix);
     EXPECT_EQ(rig.manager->ShuffeNum(), 0);
     EXPECT_EQ(rig.view->countShuffeTxt->GetText(), "+");
     EXPECT_TRUE(Offered());
@@ -192,6 +196,14 @@ TEST_F(MapUIAidsTest, AShuffleReshufflesAndTheLastOneOpensTheOfferAtOnce) {
     rig.view->Shuffe();  // none left: the offer only
     EXPECT_EQ(rig.Events("reshuffle").size(), 2u);
     EXPECT_TRUE(Offered());
+}
+
+// A stuck board is reshuffled by the manager on its own; the trace shows that one too.
+TEST_F(MapUIAidsTest, AReshuffleTheManagerMakesByItselfIsTracedWithItsBoard) {
+    rig.manager->ResetMap();
+    const auto shuffles = rig.Events("reshuffle");
+    ASSERT_EQ(shuffles.size(), 1u);
+    ExpectTracedBoard(shuffles[0], *rig.manager->matrix);
 }
 
 struct ExtraTimeCase {

@@ -6,6 +6,7 @@
 
 #include "BoardViewRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "game/GameState.h"
@@ -103,6 +104,38 @@ TEST_F(MapUIPairTest, TapsAreIgnoredWhenPausedOnTheBorderAndDuringARemoval) {
     rig.Tap(Cell(2, 2));  // in Matching
     EXPECT_EQ(rig.Events("select").size(), 2u);
     EXPECT_EQ(rig.PlayedCount("click"), 2);
+}
+
+/// A popup's button over the whole board that resumes the game when clicked.
+class ResumeButton : public engine::PointerTarget {
+  public:
+    explicit ResumeButton(GameManager& manager) : manager(&manager) {}
+    engine::ScreenRect ScreenBounds() const override {
+        return {0, 0, BoardViewRig::kWidth, BoardViewRig::kHeight};
+    }
+    int DrawOrder() const override { return 0; }
+
+  protected:
+    void OnPointerClick(engine::ScreenPoint) override { manager->isPause = false; }
+
+  private:
+    GameManager* manager;
+};
+
+// The button's click runs before the view's input step, in the same tick.
+TEST_F(MapUIPairTest, ATapThatResumesTheGameFromAButtonDoesNotReachTheCardUnderIt) {
+    rig.StartWith(BoardViewRig::Board({{{1, 1}, 3}, {{1, 4}, 3}}));
+    auto& button =
+        rig.loop.GetWorld().CreateObject("Continue").AddComponent<ResumeButton>(*rig.manager);
+    rig.manager->isPause = true;
+    rig.Tap(Cell(1, 1));
+    EXPECT_FALSE(rig.manager->isPause);
+    EXPECT_TRUE(rig.Events("select").empty());
+    EXPECT_EQ(rig.view->firstSelectCell, nullptr);
+
+    button.Object().SetActive(false);
+    rig.Tap(Cell(1, 1));
+    EXPECT_EQ(rig.Events("select").size(), 1u);
 }
 
 TEST_F(MapUIPairTest, TheRemovalShowsTheLineTurnsHidesAndHandsBack) {

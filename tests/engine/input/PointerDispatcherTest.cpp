@@ -106,7 +106,7 @@ TEST_F(PointerDispatcherTest, PressAndReleaseInLaterTicks) {
     EXPECT_EQ(Take(), (Journal{"button up", "button click"}));
 }
 
-TEST(PointerDispatcherHit, TheTopmostInteractableTargetGetsThePress) {
+TEST(PointerDispatcherHit, TheTopmostInteractableTargetGetsAndTakesThePress) {
     struct Case {
         const char* name;
         int lowOrder;
@@ -148,6 +148,9 @@ TEST(PointerDispatcherHit, TheTopmostInteractableTargetGetsThePress) {
         rig.input.Push(Mouse(PointerAction::Down, c.at.x, c.at.y));
         rig.driver.RunFrames(1);
         EXPECT_EQ(journal, c.expected);
+        // Whatever lies under the UI sees only a press that no target took.
+        EXPECT_TRUE(Input::PointerDown());
+        EXPECT_EQ(Input::PointerDownUntaken(), c.expected.empty());
     }
 }
 

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <variant>
 
 #include "engine/backend/sdl/render/ScaledSpriteCache.h"
 #include "engine/backend/sdl/render/SdlTextCache.h"
 #include "engine/backend/sdl/render/SdlTextureStore.h"
+#include "engine/backend/sdl/render/UprightFrame.h"
 #include "engine/backend/sdl/render/UprightQuad.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
@@ -30,6 +32,13 @@ SDL_Rect ToSdl(const ScreenRect& rect) {
     const int top = static_cast<int>(std::lround(rect.y));
     return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
             static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+/// `color` tinted by `tint`, as a texture's colour and alpha mods tint its pixels.
+SDL_Color Modulate(SDL_Color color, SDL_Color tint) {
+    const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b),
+            times(color.a, tint.a)};
 }
 
 bool SameRect(const ScreenRect& a, const ScreenRect& b) {
@@ -77,8 +86,6 @@ void SdlFrameRenderer::Render(const World& world) {
     const SDL_Color clear = ToSdl(list.ClearColor());
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    // Untextured geometry blends with the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : list.Items()) {
         std::visit([this](const auto& draw) { Draw(draw); }, item);
     }
@@ -148,17 +155,48 @@ void SdlFrameRenderer::DrawMesh(const Texture* texture, const Mesh& mesh) {
     if (const auto quad = FindUprightQuad(mesh); quad && DrawQuad(*quad, texture, pixels)) {
         return;
     }
+    if (pixels == nullptr && DrawFrame(mesh)) {
+        return;
+    }
     DrawGeometry(pixels, mesh);
+}
+
+bool SdlFrameRenderer::DrawFrame(const Mesh& mesh) {
+    const std::optional<UprightFrame> frame = FindUprightFrame(mesh);
+    if (!frame) {
+        return false;
+    }
+    std::array<SDL_FRect, 4> bands{};
+    int count = 0;
+    for (const Rect& band : frame->Bands()) {
+        // SDL fills at least one pixel of a rectangle, however thin.
+        if (band.width > 0.0f && band.height > 0.0f) {
+            bands[count++] = {band.x, band.y, band.width, band.height};
+        }
+    }
+    const SDL_Color color = ToSdl(frame->color);
+    if (count > 0 && color.a > 0) {
+        Fill(bands.data(), count, color);
+    }
+    return true;
 }
 
 bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
                                 SDL_Texture* pixels) {
-    const SDL_Color color = ToSdl(quad.color);
+    SDL_Color color = ToSdl(quad.color);
+    if (pixels != nullptr) {
+        if (const std::optional<SDL_Color> solid = textures->SolidColor(texture)) {
+            color = Modulate(*solid, color);
+            pixels = nullptr;
+        }
+    }
+    if (color.a == 0) {
+        return true;  // an invisible picture, such as a panel that only catches taps
+    }
     const SDL_FRect target{quad.position.x, quad.position.y, quad.position.width,
                            quad.position.height};
     if (pixels == nullptr) {
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer, &target);
+        Fill(&target, 1, color);
         return true;
     }
     const SDL_Rect source =
@@ -192,10 +230,19 @@ void SdlFrameRenderer::CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_
     SDL_RenderCopyF(renderer, drawn, cut, &target);
 }
 
+void SdlFrameRenderer::Fill(const SDL_FRect* targets, int count, SDL_Color color) {
+    // In software a fill that only replaces pixels runs several times faster than a blend.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(renderer, targets, count);
+}
+
 void SdlFrameRenderer::DrawGeometry(SDL_Texture* pixels, const Mesh& mesh) {
     if (mesh.indices.empty()) {
         return;
     }
+    // Untextured geometry blends with the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // Vertex colours tint here; SDL ignores the texture's colour and alpha mod.
     colors.clear();
     for (const Vertex& vertex : mesh.vertices) {

@@ -51,8 +51,13 @@ class SdlFrameRenderer : public FrameRenderer {
     void DrawMesh(const Texture* texture, const Mesh& mesh);
     /// False when the quad is better drawn as triangles.
     bool DrawQuad(const UprightQuad& quad, const Texture* texture, SDL_Texture* pixels);
+    /// Fills an untextured frame (a rectangle with a hole) as four bands; false when the
+    /// mesh is no such frame.
+    bool DrawFrame(const Mesh& mesh);
     /// Copies `source` of `pixels` onto `target`, through the scaled cuts when there are.
     void CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_FRect target, SDL_Color color);
+    /// Fills `targets` with one colour, over what is there unless the colour is opaque.
+    void Fill(const SDL_FRect* targets, int count, SDL_Color color);
     void DrawGeometry(SDL_Texture* pixels, const Mesh& mesh);
     /// Changes the clip rectangle only when it differs, as each change ends SDL's batch.
     void SetClip(const std::optional<ScreenRect>& clip);

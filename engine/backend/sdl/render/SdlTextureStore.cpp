@@ -3,9 +3,38 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 
 namespace engine {
+
+namespace {
+
+/// The one colour of all the surface's pixels, if they have one.
+std::optional<SDL_Color> UniformColor(SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0 ||
+        SDL_LockSurface(&surface) != 0) {
+        return std::nullopt;
+    }
+    const auto* bytes = static_cast<const Uint8*>(surface.pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(bytes);
+    bool uniform = true;
+    for (int y = 0; y < surface.h && uniform; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(bytes + y * surface.pitch);
+        uniform =
+            std::all_of(row, row + surface.w, [first](Uint32 pixel) { return pixel == first; });
+    }
+    SDL_UnlockSurface(&surface);
+    if (!uniform) {
+        return std::nullopt;
+    }
+    SDL_Color color;
+    SDL_GetRGBA(first, surface.format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+}  // namespace
 
 SdlTextureStore::SdlTextureStore(SDL_Renderer& renderer, std::filesystem::path assetRoot)
     : renderer(&renderer), assetRoot(std::move(assetRoot)) {}
@@ -16,10 +45,10 @@ SdlTextureStore::~SdlTextureStore() {
     }
 }
 
-SDL_Texture* SdlTextureStore::Upload(const std::string& file) const {
+SdlTextureStore::Upload SdlTextureStore::Read(const std::string& file) const {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {
-        return nullptr;
+        return {};
     }
     // In the renderer's own pixel format, blending needs no conversion per pixel, which in
     // software makes drawing several times faster.
@@ -28,10 +57,11 @@ SDL_Texture* SdlTextureStore::Upload(const std::string& file) const {
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
         converted = SDL_ConvertSurfaceFormat(loaded, info.texture_formats[0], 0);
     }
-    SDL_Texture* pixels = SDL_CreateTextureFromSurface(renderer, converted ? converted : loaded);
+    SDL_Surface& uploaded = converted ? *converted : *loaded;
+    const Upload upload{SDL_CreateTextureFromSurface(renderer, &uploaded), UniformColor(uploaded)};
     SDL_FreeSurface(converted);
     SDL_FreeSurface(loaded);
-    return pixels;
+    return upload;
 }
 
 const Texture* SdlTextureStore::Load(std::string_view path) {
@@ -39,7 +69,8 @@ const Texture* SdlTextureStore::Load(std::string_view path) {
         return found->second.texture.get();
     }
     const std::string file = (assetRoot / path).string();
-    SDL_Texture* pixels = Upload(file);
+    const Upload upload = Read(file);
+    SDL_Texture* pixels = upload.pixels;
     if (pixels == nullptr) {
         Log::Error("SdlTextureStore : cannot load texture " + file + ": " + SDL_GetError());
         return nullptr;
@@ -51,6 +82,9 @@ const Texture* SdlTextureStore::Load(std::string_view path) {
     SDL_QueryTexture(pixels, nullptr, nullptr, &texture->width, &texture->height);
     const Texture* loaded = texture.get();
     pixelsOf.emplace(loaded, pixels);
+    if (upload.solid) {
+        solidColors.emplace(loaded, *upload.solid);
+    }
     entries.emplace(std::string(path), Entry{std::move(texture), pixels});
     return loaded;
 }
@@ -58,6 +92,11 @@ const Texture* SdlTextureStore::Load(std::string_view path) {
 SDL_Texture* SdlTextureStore::Find(const Texture* texture) const {
     const auto found = pixelsOf.find(texture);
     return found != pixelsOf.end() ? found->second : nullptr;
+}
+
+std::optional<SDL_Color> SdlTextureStore::SolidColor(const Texture* texture) const {
+    const auto found = solidColors.find(texture);
+    return found != solidColors.end() ? std::optional(found->second) : std::nullopt;
 }
 
 }  // namespace engine

@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include <SDL_pixels.h>
+
 #include "engine/render/TextureStore.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -30,6 +34,9 @@ class SdlTextureStore : public TextureStore {
 
     /// The pixels behind a texture this store made; null for any other texture.
     SDL_Texture* Find(const Texture* texture) const;
+    /// The colour of every pixel of a texture of one colour (a blank to be tinted), which
+    /// draws as a plain fill; nothing for any other texture.
+    std::optional<SDL_Color> SolidColor(const Texture* texture) const;
 
   private:
     struct Entry {
@@ -38,13 +45,18 @@ class SdlTextureStore : public TextureStore {
         SDL_Texture* pixels = nullptr;
     };
 
-    /// The file's pixels on the renderer, or null with SDL's error set.
-    SDL_Texture* Upload(const std::string& file) const;
+    struct Upload {
+        SDL_Texture* pixels = nullptr;
+        std::optional<SDL_Color> solid;
+    };
+    /// The file's pixels on the renderer, null with SDL's error set when it fails.
+    Upload Read(const std::string& file) const;
 
     SDL_Renderer* renderer;
     std::filesystem::path assetRoot;
     std::map<std::string, Entry, std::less<>> entries;
     std::unordered_map<const Texture*, SDL_Texture*> pixelsOf;
+    std::unordered_map<const Texture*, SDL_Color> solidColors;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string>
 
@@ -116,6 +117,16 @@ WindowSize SdlWindow::DrawableSize() const {
 float SdlWindow::PixelScale() const {
     const int width = Size().width;
     return width > 0 ? static_cast<float>(DrawableSize().width) / static_cast<float>(width) : 1.0f;
+}
+
+void SdlWindow::SetIcon(const std::string& pngFile) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (icon == nullptr) {
+        Log::Warning("SdlWindow::SetIcon : cannot read " + pngFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SdlWindow::IsFullscreen() const {

@@ -40,6 +40,10 @@ class SdlWindow {
     /// Whether the renderer is the accelerated one rather than the software fallback.
     bool Accelerated() const { return accelerated; }
 
+    /// Puts the picture of a PNG file on the window's title bar and task switcher; a file
+    /// that cannot be read leaves the system's icon, after a warning.
+    void SetIcon(const std::string& pngFile);
+
     bool IsFullscreen() const;
     /// Switches between the window and fullscreen at the desktop's resolution.
     void ToggleFullscreen();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "CanvasRig.h"
 
 namespace engine {
@@ -27,6 +30,23 @@ TEST(SdlTextureStore, PathsAreFoundUnderTheAssetFolder) {
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->width, 4);
     EXPECT_EQ(atlas->height, 4);
+}
+
+TEST(SdlTextureStore, OnlyAPictureOfOneColourHasASolidColour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const TempFolder folder;
+    {
+        SdlTextureStore store(*renderer, PAIRLINE_ASSETS);
+        const std::optional<SDL_Color> blank = store.SolidColor(store.Load("ui/pixel.png"));
+        ASSERT_TRUE(blank.has_value());
+        EXPECT_EQ((std::array{blank->r, blank->g, blank->b, blank->a}),
+                  (std::array<Uint8, 4>{255, 255, 255, 255}));
+        EXPECT_FALSE(store.SolidColor(store.Load(test::WriteQuartersPng(folder).string())));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

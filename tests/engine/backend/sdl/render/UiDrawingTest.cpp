@@ -71,6 +71,22 @@ TEST_F(UiDrawingTest, ATranslucentImageBlendsOverWhatIsBelow) {
     EXPECT_TRUE(test::Near(drawn, {128, 0, 127, 255})) << drawn;
 }
 
+TEST_F(UiDrawingTest, AOneColourPictureTakesTheImageTintAndBlendsOverWhatIsBelow) {
+    camera.SetBackgroundColor(Color::Blue());
+    const Texture* blank = canvas->Textures().Load("ui/pixel.png");  // white
+    ASSERT_NE(blank, nullptr);
+    const Sprite sprite{"blank", blank, {0.0f, 0.0f, float(blank->width), float(blank->height)}};
+    AddImage(100.0f, 60.0f, 40.0f, 20.0f, Color::Green()).SetSprite(sprite);  // 80..119 x 50..69
+    AddImage(200.0f, 60.0f, 40.0f, 20.0f, Color::Red().WithAlpha(0.5f)).SetSprite(sprite);
+    Draw();
+    EXPECT_EQ(At(80, 50), kGreen);
+    EXPECT_EQ(At(119, 69), kGreen);
+    EXPECT_EQ(At(79, 60), test::kBlue);
+    EXPECT_EQ(At(120, 60), test::kBlue);
+    const Rgba blended = At(200, 60);
+    EXPECT_TRUE(test::Near(blended, {128, 0, 127, 255})) << blended;
+}
+
 TEST_F(UiDrawingTest, AFilledImageCoversOnlyItsShare) {
     struct Case {
         const char* name;

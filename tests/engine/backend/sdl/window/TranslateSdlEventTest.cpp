@@ -40,7 +40,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     return event;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+SDL_Event SdlKey(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
     SDL_Event event{};
     event.key.type = type;
     event.key.keysym.sym = code;
@@ -104,12 +104,13 @@ TEST(TranslateSdlEvent, TableOfEvents) {
          Pointer(Move, 0, 360, PointerDevice::Touch, 3)},
         {"touch made up from the mouse", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
          std::nullopt},
-        {"escape down", Key(SDL_KEYDOWN, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Down)},
-        {"escape up", Key(SDL_KEYUP, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Up)},
-        {"phone back button", Key(SDL_KEYDOWN, SDLK_AC_BACK), Pressed(Key::Back, KeyAction::Down)},
-        {"F11", Key(SDL_KEYDOWN, SDLK_F11), Pressed(Key::Fullscreen, KeyAction::Down)},
-        {"key repeat", Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
-        {"other key", Key(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        {"escape down", SdlKey(SDL_KEYDOWN, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Down)},
+        {"escape up", SdlKey(SDL_KEYUP, SDLK_ESCAPE), Pressed(Key::Back, KeyAction::Up)},
+        {"phone back button", SdlKey(SDL_KEYDOWN, SDLK_AC_BACK),
+         Pressed(Key::Back, KeyAction::Down)},
+        {"F11", SdlKey(SDL_KEYDOWN, SDLK_F11), Pressed(Key::Fullscreen, KeyAction::Down)},
+        {"key repeat", SdlKey(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
+        {"other key", SdlKey(SDL_KEYDOWN, SDLK_a), std::nullopt},
         {"minimised", Window(SDL_WINDOWEVENT_MINIMIZED), AppNotice::Pause},
         {"restored", Window(SDL_WINDOWEVENT_RESTORED), AppNotice::Resume},
         {"resized", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
