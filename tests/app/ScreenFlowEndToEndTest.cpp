@@ -1,4 +1,5 @@
-// Moving between screens through the built binary: losing, restarting and the back key.
+// The game screens through the built binary: losing, restarting, the back key, continuing a
+// stored game, the Survival shop around its prices and a window that changes size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
