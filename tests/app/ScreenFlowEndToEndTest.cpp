@@ -158,7 +158,7 @@ TEST(PairlineScreenFlow, TheBackKeyOpensThePauseDialogOnPress) {
 }
 
 // A Survival game as a short run of the binary stores it, for the runs that continue it.
-const json& StoredSurvivalGame() {
+const json& FlowStoredSurvivalGame() {
     static const json prefs = [] {
         TempFolder folder;
         const GameScreenRun run = PlayScreen(folder, "", 30, {"--scene", "SurvivalModeScene"});
@@ -170,15 +170,15 @@ const json& StoredSurvivalGame() {
 
 /// Continues the stored Survival game with `score`, playing `script`; the store at the end is
 /// in `folder`/data/prefs.json.
-GameScreenRun ContinueSurvival(const TempFolder& folder, int score, const std::string& script) {
-    json prefs = StoredSurvivalGame();
+GameScreenRun FlowContinueSurvival(const TempFolder& folder, int score, const std::string& script) {
+    json prefs = FlowStoredSurvivalGame();
     prefs["ints"]["SCORE0"] = score;
     std::filesystem::create_directories(folder.Path() / "data");
     folder.Write("data/prefs.json", prefs.dump());
     return PlayScreen(folder, script, 60, {"--scene", "SurvivalModeScene", "--continue"});
 }
 
-std::vector<json> ScoreLabels(const GameScreenRun& run) {
+std::vector<json> FlowScoreLabels(const GameScreenRun& run) {
     std::vector<json> scores;
     for (const json& label : run.Named("label")) {
         if (label.at("name") == "ScoreText") {
@@ -188,13 +188,13 @@ std::vector<json> ScoreLabels(const GameScreenRun& run) {
     return scores;
 }
 
-int StoredInt(const TempFolder& folder, const std::string& key) {
+int FlowStoredInt(const TempFolder& folder, const std::string& key) {
     return json::parse(folder.Read("data/prefs.json")).at("ints").at(key);
 }
 
 TEST(PairlineScreenFlow, ContinueRestoresTheStoredGameOrStartsANewOneWithoutIt) {
     TempFolder restored;
-    const GameScreenRun run = ContinueSurvival(restored, 4200, "");
+    const GameScreenRun run = FlowContinueSurvival(restored, 4200, "");
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_TRUE(run.Has("state", {{"state", "LoadSavedGame"}}));
     EXPECT_FALSE(run.Has("state", {{"state", "StartGame"}}));
@@ -210,7 +210,7 @@ TEST(PairlineScreenFlow, ContinueRestoresTheStoredGameOrStartsANewOneWithoutIt) 
     EXPECT_EQ(fresh.Named("board").at(0).at("board").size(), 10u);
 }
 
-struct SurvivalOffer {
+struct FlowSurvivalOffer {
     const char* name;
     const char* dialog;
     const char* button;
@@ -219,7 +219,7 @@ struct SurvivalOffer {
     int search, shuffe, seconds;
 };
 
-constexpr SurvivalOffer kSurvivalOffers[] = {
+constexpr FlowSurvivalOffer kFlowSurvivalOffers[] = {
     {"OneHint", "buyHintDialog", "OnClickBuyHint:1", 1500, 1, 0, 0},
     {"FiveHints", "buyHintDialog", "OnClickBuyHint:5", 5000, 5, 0, 0},
     {"FiveSeconds", "buyTimeDialog", "OnClickBuyTime:5", 3500, 0, 0, 5},
@@ -228,12 +228,12 @@ constexpr SurvivalOffer kSurvivalOffers[] = {
     {"ThreeShuffles", "buyShuffleDialog", "OnClickBuyShuffle:3", 6000, 0, 3, 0},
 };
 
-void PrintTo(const SurvivalOffer& offer, std::ostream* out) {
+void PrintTo(const FlowSurvivalOffer& offer, std::ostream* out) {
     *out << offer.name;
 }
 
 /// An offer and how the score stands to its price: -1 below, 0 at, 1 above.
-class PairlineSurvivalOffer : public testing::TestWithParam<std::tuple<SurvivalOffer, int>> {};
+class PairlineSurvivalOffer : public testing::TestWithParam<std::tuple<FlowSurvivalOffer, int>> {};
 
 // An offer pays when the score reaches its price, deducts the price and shows the new score;
 // one point short it pays nothing and takes nothing.
@@ -245,29 +245,29 @@ TEST_P(PairlineSurvivalOffer, PaysAndDeductsFromItsThresholdOn) {
         "frame 10 press " + owner + "OnClickBuyDialog:" + offer.dialog + ":open\n";
     TempFolder bought;
     const GameScreenRun run =
-        ContinueSurvival(bought, score, open + "frame 40 press " + owner + offer.button + "\n");
+        FlowContinueSurvival(bought, score, open + "frame 40 press " + owner + offer.button + "\n");
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     // The same run without the purchase, for the time left at the end.
     TempFolder browsed;
-    ASSERT_EQ(ContinueSurvival(browsed, score, open).run.exitCode, 0);
+    ASSERT_EQ(FlowContinueSurvival(browsed, score, open).run.exitCode, 0);
 
     const bool paid = side >= 0;
     const int left = paid ? score - offer.price : score;
-    EXPECT_EQ(StoredInt(bought, "SCORE0"), left);
-    const std::vector<json> scores = ScoreLabels(run);
+    EXPECT_EQ(FlowStoredInt(bought, "SCORE0"), left);
+    const std::vector<json> scores = FlowScoreLabels(run);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores.back().at("text"), "Score: " + std::to_string(left));
     EXPECT_EQ(scores.back().at("frame") == 40, paid) << "the score label was not refreshed";
-    EXPECT_EQ(StoredInt(bought, "SEARCH_NUM0"),
-              StoredInt(browsed, "SEARCH_NUM0") + (paid ? offer.search : 0));
-    EXPECT_EQ(StoredInt(bought, "SHUFFE_NUM0"),
-              StoredInt(browsed, "SHUFFE_NUM0") + (paid ? offer.shuffe : 0));
-    EXPECT_EQ(StoredInt(bought, "REMAIN_TIME0"),
-              StoredInt(browsed, "REMAIN_TIME0") + (paid ? offer.seconds : 0));
+    EXPECT_EQ(FlowStoredInt(bought, "SEARCH_NUM0"),
+              FlowStoredInt(browsed, "SEARCH_NUM0") + (paid ? offer.search : 0));
+    EXPECT_EQ(FlowStoredInt(bought, "SHUFFE_NUM0"),
+              FlowStoredInt(browsed, "SHUFFE_NUM0") + (paid ? offer.shuffe : 0));
+    EXPECT_EQ(FlowStoredInt(bought, "REMAIN_TIME0"),
+              FlowStoredInt(browsed, "REMAIN_TIME0") + (paid ? offer.seconds : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(PriceTable, PairlineSurvivalOffer,
-                         testing::Combine(testing::ValuesIn(kSurvivalOffers),
+                         testing::Combine(testing::ValuesIn(kFlowSurvivalOffers),
                                           testing::Values(-1, 0, 1)),
                          [](const auto& info) {
                              const int side = std::get<1>(info.param);
@@ -277,16 +277,16 @@ INSTANTIATE_TEST_SUITE_P(PriceTable, PairlineSurvivalOffer,
                                                                                      : "Above");
                          });
 
-struct WindowSize {
+struct FlowWindowSize {
     const char* name;
     int width, height;
 };
 
-void PrintTo(const WindowSize& size, std::ostream* out) {
+void PrintTo(const FlowWindowSize& size, std::ostream* out) {
     *out << size.width << " x " << size.height;
 }
 
-class PairlineResize : public testing::TestWithParam<WindowSize> {};
+class PairlineResize : public testing::TestWithParam<FlowWindowSize> {};
 
 /// The board the run traced on `frame`, or null.
 const json* FlowBoardAt(const std::vector<json>& boards, int frame) {
@@ -302,7 +302,7 @@ const json* FlowBoardAt(const std::vector<json>& boards, int frame) {
 // or pillarboxed); the board traces where its cells now are, and taps by cell and by pixel
 // land on those cards.
 TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
-    const WindowSize size = GetParam();
+    const FlowWindowSize size = GetParam();
     const std::string resize =
         "frame 20 resize " + std::to_string(size.width) + " " + std::to_string(size.height) + "\n";
     TempFolder first;
@@ -340,10 +340,10 @@ TEST_P(PairlineResize, TheBoardIsTracedAgainAndTapsFindTheRightCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PairlineResize,
-                         testing::Values(WindowSize{"Larger", 1920, 1080},
-                                         WindowSize{"Smaller", 960, 540},
-                                         WindowSize{"Wider", 1600, 720},
-                                         WindowSize{"Narrower", 960, 720}),
+                         testing::Values(FlowWindowSize{"Larger", 1920, 1080},
+                                         FlowWindowSize{"Smaller", 960, 540},
+                                         FlowWindowSize{"Wider", 1600, 720},
+                                         FlowWindowSize{"Narrower", 960, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
