@@ -24,7 +24,7 @@ void FirstScene::Open(engine::World& world, const RunOptions& options) {
     launch.CreateObject("MainThreadDispatcher").AddComponent<MainThreadDispatcher>();
     launch.CreateObject("SceneManager").AddComponent<Zarn::Core::SceneManager>();
     if (!home) {
-        GameModeScene::Open(world, options.scene, options.difficulty);
+        GameModeScene::Open(world, options.scene, options.difficulty, options.continueGame);
         return;
     }
     world.Routines().Start(Zarn::Core::SceneManager::Instance->LoadSceneAsync(

@@ -40,9 +40,13 @@ std::optional<engine::InputScript> LoadScript(const RunOptions& options) {
         return std::nullopt;
     }
     auto& script = std::get<engine::InputScript>(parsed);
-    // Only a headless run draws on a surface it can write out.
+    // Only a headless run draws on a surface it can write out, or size as it likes.
     if (!options.headless && !script.Screenshots().empty()) {
         std::fprintf(stderr, "pairline: %s: screenshot needs --headless\n", file.c_str());
+        return std::nullopt;
+    }
+    if (!options.headless && !script.Resizes().empty()) {
+        std::fprintf(stderr, "pairline: %s: resize needs --headless\n", file.c_str());
         return std::nullopt;
     }
     return std::move(script);

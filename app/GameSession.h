@@ -39,6 +39,8 @@ class GameSession {
     const std::vector<engine::ScriptedScreenshot>& Screenshots() const {
         return script.Screenshots();
     }
+    /// The window sizes the script asks for, for a headless run to take.
+    const std::vector<engine::ScriptedResize>& Resizes() const { return script.Resizes(); }
 
   private:
     GameSession(const RunOptions& options, engine::InputScript script);

@@ -22,6 +22,8 @@ void RunOptions::AddTo(CLI::App& app) {
         ->type_name("LEVEL")
         ->transform(OptionChecks::OneOf<DifficultLevel>(
             {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}}));
+    app.add_flag("--continue", continueGame,
+                 "a game scene continues the saved game of its mode and difficulty");
     app.add_option("--frames", frames, "stop after N ticks (headless: 1 by default)")
         ->type_name("N")
         ->transform(OptionChecks::WholeNumber<uint64_t>(1, std::numeric_limits<uint64_t>::max(),

@@ -33,6 +33,8 @@ struct RunOptions {
     static constexpr const char* kDefaultScene = "Home";
     /// The difficulty of the game a game scene starts ("--difficulty normal|hard").
     DifficultLevel difficulty = DifficultLevel::Normal;
+    /// A game scene continues the mode's saved game instead of starting a new one.
+    bool continueGame = false;
     /// Where to write the run's trace (JSON Lines, see engine/trace/Trace.h); empty for none.
     std::string traceFile;
     /// Where to write the last frame as a PNG; empty for none (headless runs only).

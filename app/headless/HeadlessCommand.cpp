@@ -37,6 +37,21 @@ bool TakeScreenshots(engine::SoftwareCanvas& canvas, GameSession& session) {
     return written;
 }
 
+/// Gives the canvas and the screen the size the script asks for from tick `frame` on, as a
+/// window's renderer does when the window changes size; false when the canvas cannot.
+bool TakeResizes(engine::SoftwareCanvas& canvas, const GameSession& session, uint64_t frame) {
+    bool resized = true;
+    for (const engine::ScriptedResize& resize : session.Resizes()) {
+        if (resize.frame != frame) {
+            continue;
+        }
+        resized = canvas.Resize(resize.width, resize.height) && resized;
+        engine::Screen::SetSize(static_cast<float>(canvas.Width()),
+                                static_cast<float>(canvas.Height()));
+    }
+    return resized;
+}
+
 }  // namespace
 
 int HeadlessCommand::Run(const RunOptions& options) {
@@ -56,16 +71,17 @@ int HeadlessCommand::Run(const RunOptions& options) {
     ads.SetLatency(AdNetwork::Milliseconds(0));
     engine::GameLoop& loop = session->Loop();
     engine::HeadlessDriver driver(loop);
-    bool screenshotsWritten = true;
+    bool scriptDone = true;
     // A quit (the game's own, a signal's, or a script's failed tap) ends the run early.
     for (uint64_t frame = 0; frame < options.frames.value_or(1) && !loop.QuitRequested(); ++frame) {
         if (!ads.WaitIdle(kAdWait)) {
             engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
         }
+        scriptDone = TakeResizes(*canvas, *session, engine::Time::FrameCount() + 1) && scriptDone;
         driver.RunFrames(1);
-        screenshotsWritten = TakeScreenshots(*canvas, *session) && screenshotsWritten;
+        scriptDone = TakeScreenshots(*canvas, *session) && scriptDone;
     }
-    if (session->GetInput().ScriptFailed() || !screenshotsWritten) {
+    if (session->GetInput().ScriptFailed() || !scriptDone) {
         return 1;
     }
     if (options.screenshot.empty()) {

@@ -42,8 +42,9 @@ class Words {
     std::size_t next = 0;
 };
 
-/// The events or the screenshot of one line, or what is wrong with it.
-using LineResult = std::variant<std::vector<ScriptedEvent>, ScriptedScreenshot, std::string>;
+/// The events, the screenshot or the resize of one line, or what is wrong with it.
+using LineResult =
+    std::variant<std::vector<ScriptedEvent>, ScriptedScreenshot, ScriptedResize, std::string>;
 
 std::string Quoted(std::string_view word) {
     std::string text = "'";
@@ -157,6 +158,19 @@ LineResult ScreenshotCommand(uint64_t frame, Words& words) {
     return ScriptedScreenshot{frame, std::string(*file)};
 }
 
+LineResult ResizeCommand(uint64_t frame, Words& words) {
+    const auto width = ParseIndex(words.Next());
+    const auto height = ParseIndex(words.Next());
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= 1 && *side <= InputScript::kMaxWindowSide;
+    };
+    if (!fits(width) || !fits(height)) {
+        return "expected two whole numbers W H from 1 to " +
+               std::to_string(InputScript::kMaxWindowSide) + " after resize";
+    }
+    return ScriptedResize{frame, *width, *height};
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -182,8 +196,11 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "screenshot") {
         return ScreenshotCommand(frame, words);
     }
+    if (action == "resize") {
+        return ResizeCommand(frame, words);
+    }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, press, cell or screenshot)";
+           " (expected down, up, move, back, key, press, cell, screenshot or resize)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.
@@ -242,6 +259,11 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
         if (auto* screenshot = std::get_if<ScriptedScreenshot>(&result)) {
             lastFrame = screenshot->frame;
             script.screenshots.push_back(std::move(*screenshot));
+            continue;
+        }
+        if (const auto* resize = std::get_if<ScriptedResize>(&result)) {
+            lastFrame = resize->frame;
+            script.resizes.push_back(*resize);
             continue;
         }
         for (ScriptedEvent& event : std::get<std::vector<ScriptedEvent>>(result)) {

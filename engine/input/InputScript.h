@@ -30,6 +30,15 @@ struct ScriptedScreenshot {
     friend bool operator==(const ScriptedScreenshot&, const ScriptedScreenshot&) = default;
 };
 
+/// A new size of the window, in pixels, from the start of a tick on.
+struct ScriptedResize {
+    uint64_t frame;
+    int width;
+    int height;
+
+    friend bool operator==(const ScriptedResize&, const ScriptedResize&) = default;
+};
+
 /// The first bad line of a script and what is wrong with it.
 struct InputScriptError {
     std::size_t line;  // from 1
@@ -51,15 +60,19 @@ struct InputScriptError {
 ///     frame N press NAME        a tap on the centre of the visible button named NAME
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE
+///     frame N resize W H        the window is W x H pixels from the start of tick N on
 ///
 /// N is the tick number as Time::FrameCount() counts it (the first tick is 1); it never
 /// decreases from one command to the next. X and Y are decimal numbers, R and C whole
-/// numbers from 0; NAME and FILE are one word each. The events of one frame happen in that
-/// tick in line order (see Input for a second tap within a tick, and for a name with
-/// nothing to tap). Screenshots are for the run to take; they are not input.
+/// numbers from 0; W and H whole numbers from 1 to kMaxWindowSide; NAME and FILE are one
+/// word each. The events of one frame happen in that tick in line order (see Input for a
+/// second tap within a tick, and for a name with nothing to tap). Screenshots and resizes
+/// are for the run to carry out; they are not input.
 class InputScript {
   public:
     using ParseResult = std::variant<InputScript, InputScriptError>;
+    /// The largest window side a resize may ask for: a picture stays a few tens of MB.
+    static constexpr int kMaxWindowSide = 8192;
 
     /// The script, or the error of its first bad line.
     [[nodiscard]] static ParseResult Parse(std::string_view text);
@@ -67,12 +80,15 @@ class InputScript {
     const std::vector<ScriptedEvent>& Events() const { return events; }
     /// In frame order, like the events.
     const std::vector<ScriptedScreenshot>& Screenshots() const { return screenshots; }
+    /// In frame order, like the events.
+    const std::vector<ScriptedResize>& Resizes() const { return resizes; }
     /// Queues every event into `input`, each for its frame.
     void QueueInto(Input& input) const;
 
   private:
     std::vector<ScriptedEvent> events;
     std::vector<ScriptedScreenshot> screenshots;
+    std::vector<ScriptedResize> resizes;
 };
 
 }  // namespace engine

@@ -29,14 +29,18 @@ float Camera::Aspect() const {
 }
 
 float Camera::PixelsPerUnit() const {
+    if (Aspect() < leastAspect) {
+        return Screen::Width() / (2.0f * orthographicSize * leastAspect);
+    }
     return Screen::Height() / (2.0f * orthographicSize);
 }
 
 Rect Camera::ViewRect() const {
     const Vector3 centre = GetTransform().Position();
-    const float halfWidth = orthographicSize * Aspect();
-    return {centre.x - halfWidth, centre.y - orthographicSize, 2.0f * halfWidth,
-            2.0f * orthographicSize};
+    const float ppu = PixelsPerUnit();
+    const float halfWidth = Screen::Width() / ppu / 2.0f;
+    const float halfHeight = Screen::Height() / ppu / 2.0f;
+    return {centre.x - halfWidth, centre.y - halfHeight, 2.0f * halfWidth, 2.0f * halfHeight};
 }
 
 Vector3 Camera::ScreenToWorld(ScreenPoint point) const {

@@ -13,8 +13,10 @@ class World;
 
 /// Looks down the z axis from its transform's world position (rotation is ignored). The
 /// view is `2 * OrthographicSize()` world units high and as wide as the screen's aspect
-/// makes it; the screen size comes from Screen. Screen pixels have y down from the
-/// top-left corner, world units y up.
+/// makes it; the screen size comes from Screen. With a least aspect set, a screen narrower
+/// than that shows a view of that aspect across its whole width instead, taller than
+/// `2 * OrthographicSize()` (letterboxed), so that a picture laid out for it stays whole.
+/// Screen pixels have y down from the top-left corner, world units y up.
 class Camera : public Cloneable<Camera> {
   public:
     /// The first active and enabled camera in search order, or null: the one the frame is
@@ -28,6 +30,10 @@ class Camera : public Cloneable<Camera> {
     /// What the screen is cleared to before the frame is drawn.
     Color BackgroundColor() const { return backgroundColor; }
     void SetBackgroundColor(Color value) { backgroundColor = value; }
+
+    /// The narrowest view kept whole, as width over height; 0 (the default) for none.
+    float LeastAspect() const { return leastAspect; }
+    void SetLeastAspect(float value) { leastAspect = value; }
 
     /// Width over height of the screen.
     float Aspect() const;
@@ -43,6 +49,7 @@ class Camera : public Cloneable<Camera> {
 
   private:
     float orthographicSize = 5.0f;
+    float leastAspect = 0.0f;
     Color backgroundColor = Color::Black();
 };
 

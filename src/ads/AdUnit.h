@@ -27,6 +27,10 @@ class AdUnit {
 
     const std::string AdUnitId;
 
+    /// Writes the "ad" trace event: what happened to the ad of `type` ("show", "destroy",
+    /// "reward").
+    static void TraceAd(Media::Type type, const char* action);
+
     /// The actions of the last Show.
     Media::Action OnComplete;
     Media::Action OnFail;
@@ -36,6 +40,8 @@ class AdUnit {
     static constexpr const char* kAdLeavingApplication =
         "HandleAdLeavingApplication event received";
 
+    /// Which ad the unit shows, for the trace.
+    virtual Media::Type Kind() const = 0;
     /// Puts the loaded ad on the screen, inside Show.
     virtual void ShowLoaded() = 0;
 

@@ -28,6 +28,7 @@ void BannerAdUnit::ShowLoaded() {
 }
 
 void BannerAdUnit::Destroy() {
+    TraceAd(Media::Type::Banner, "destroy");
     bannerView->Destroy();
 }
 

@@ -27,6 +27,7 @@ class BannerAdUnit final : public AdUnit {
     const BannerView& View() const { return *bannerView; }
 
   private:
+    Media::Type Kind() const override { return Media::Type::Banner; }
     void ShowLoaded() override;
     void CreateView();
 

@@ -28,6 +28,7 @@ void InterstitialAdUnit::ShowLoaded() {
 }
 
 void InterstitialAdUnit::Destroy() {
+    TraceAd(Media::Type::Interstitial, "destroy");
     interstitial->Destroy();
 }
 

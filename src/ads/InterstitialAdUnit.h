@@ -23,6 +23,7 @@ class InterstitialAdUnit final : public AdUnit {
     InterstitialAd& Ad() const { return *interstitial; }
 
   private:
+    Media::Type Kind() const override { return Media::Type::Interstitial; }
     void ShowLoaded() override;
 
     std::shared_ptr<InterstitialAd> interstitial;

@@ -21,8 +21,10 @@ engine::GameObject* InterstitialOverlay::Open(std::weak_ptr<InterstitialAd> ad) 
             .Object();
     AdOverlayLayout::AddLabel(body, "title", {0.1f, 0.5f}, {0.9f, 0.6f}, "Test advertisement", 44);
     AdOverlayLayout::AddLabel(body, "hint", {0.1f, 0.4f}, {0.9f, 0.48f}, "Tap to visit", 28);
+    // Named for scripts, which must close the ad before they reach the game below.
     AdOverlayLayout::AddButton(*root, "close", {0.72f, 0.92f}, {0.97f, 0.98f}, kCloseColor, "Close",
-                               Calling(ad, &InterstitialAd::Close));
+                               Calling(ad, &InterstitialAd::Close))
+        .SetTraceName("InterstitialAd.Close");
     root->AddComponent<InterstitialOverlay>(std::move(ad));
     return root;
 }

@@ -10,8 +10,11 @@ namespace {
 /// is reached only while its lifetime token says it exists; units live and die on the
 /// game's thread, where this runs.
 engine::Routine RunComplete(RewardedAdUnit* unit, std::weak_ptr<const bool> alive) {
-    if (!alive.expired() && unit->OnComplete) {
-        unit->OnComplete();
+    if (!alive.expired()) {
+        AdUnit::TraceAd(Media::Type::Rewarded, "reward");
+        if (unit->OnComplete) {
+            unit->OnComplete();
+        }
     }
     co_await engine::NextFrame{};
 }

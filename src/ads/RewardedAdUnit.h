@@ -31,6 +31,7 @@ class RewardedAdUnit final : public AdUnit {
     engine::Routine Complete();
 
   private:
+    Media::Type Kind() const override { return Media::Type::Rewarded; }
     /// The outcome arrives later, by the video's events.
     void ShowLoaded() override;
 

@@ -34,8 +34,10 @@ engine::GameObject* RewardedVideoOverlay::Open(std::weak_ptr<RewardedVideoAd> vi
     AdOverlayLayout::AddLabel(body, "title", {0.1f, 0.55f}, {0.9f, 0.65f}, "Test video", 44);
     engine::Text& countdown =
         AdOverlayLayout::AddLabel(body, "countdown", {0.1f, 0.42f}, {0.9f, 0.5f}, "", 32);
+    // Named for scripts, which must close the video before they reach the game below.
     AdOverlayLayout::AddButton(*root, "close", {0.72f, 0.92f}, {0.97f, 0.98f}, kCloseColor, "Close",
-                               Calling(video, &RewardedVideoAd::Close));
+                               Calling(video, &RewardedVideoAd::Close))
+        .SetTraceName("RewardedVideoAd.Close");
     if (const std::shared_ptr<RewardedVideoAd> shown = video.lock()) {
         countdown.SetText(CountdownText(*shown));
     }

@@ -82,6 +82,8 @@ ModeParts AddModeParts(engine::Scene& scene, GameMode mode) {
 void AddCameraAndBackground(engine::Scene& scene, TextureStore* textures) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.SetOrthographicSize(kOrthographicSize);
+    // A window narrower than 16:9 shows the whole board, letterboxed, as the UI canvas does.
+    camera.SetLeastAspect(16.0f / 9.0f);
     camera.SetBackgroundColor(ScenePalette::kBackground);
     GameObject& background = scene.CreateObject("Background");
     auto& sprite = background.AddComponent<engine::SpriteRenderer>();
@@ -259,12 +261,13 @@ bool GameModeScene::IsGameScene(const std::string& name) {
     return std::ranges::find(kNames, name) != std::end(kNames);
 }
 
-void GameModeScene::Open(engine::World& world, const std::string& name, DifficultLevel difficulty) {
+void GameModeScene::Open(engine::World& world, const std::string& name, DifficultLevel difficulty,
+                         bool savedGame) {
     EnsureSceneLoader(world.ActiveScene());
     const auto mode = static_cast<GameMode>(std::ranges::find(kNames, name) - std::begin(kNames));
     world.Routines().Start(Zarn::Core::SceneManager::Instance->LoadSceneAsync(
         name,
         GeneralOptions::Create("difficultLevel", difficulty, "gameMode", mode, "isSavedGame",
-                               false),
+                               savedGame),
         LoadSceneMode::Single, nullptr));
 }

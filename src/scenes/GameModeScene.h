@@ -27,6 +27,8 @@ class GameModeScene {
     /// Whether `name` is one of the four game scenes.
     static bool IsGameScene(const std::string& name);
     /// Loads the game scene through the scene loader, which is made in the current scene
-    /// when there is none, with a new game of the scene's mode at `difficulty`.
-    static void Open(engine::World& world, const std::string& name, DifficultLevel difficulty);
+    /// when there is none, with a game of the scene's mode at `difficulty`: a new one, or
+    /// with `savedGame` the mode's saved game (the manager decides what a missing save gives).
+    static void Open(engine::World& world, const std::string& name, DifficultLevel difficulty,
+                     bool savedGame = false);
 };

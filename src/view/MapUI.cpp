@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tweens.h"
@@ -139,7 +140,8 @@ void MapUI::LayOut() {
     ReportLayout();
 }
 
-void MapUI::ReportLayout() const {
+void MapUI::ReportLayout() {
+    reportedScreen = engine::Screen::Size();
     const engine::Camera* camera = engine::Camera::Main(Object().GetScene()->GetWorld());
     const engine::ScreenPoint origin = camera->WorldToScreen(cellsPos[0][0]);
     const engine::ScreenPoint right = camera->WorldToScreen(cellsPos[0][1]);
@@ -538,8 +540,15 @@ void MapUI::OnDestroy() {
     }
 }
 
+void MapUI::LateUpdate() {
+    if (!cellsPos.empty() && engine::Screen::Size() != reportedScreen) {
+        ReportLayout();
+    }
+}
+
 void MapUI::Awake() {
     SetUpdates(true);
+    SetLateUpdates(true);
     if (countdownText == nullptr && countDownBar != nullptr) {
         countdownText = countDownBar->Object().GetComponentInChildren<engine::Text>();
     }

@@ -15,6 +15,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
+#include "engine/render/Vec2.h"
 #include "engine/routine/Routine.h"
 #include "game/IBoardView.h"
 
@@ -104,6 +105,7 @@ class MapUI : public engine::Component, public IBoardView {
     engine::Color colorPress{1.0f, 0.55f, 0.1f, 1.0f};
 
     CellPositions cellsPos;
+    engine::Vec2 reportedScreen;  // the screen size of the last ReportLayout
     int rowNum = 0;
     int colNum = 0;
     float minXPos = 0.0f;
@@ -134,10 +136,14 @@ class MapUI : public engine::Component, public IBoardView {
     void OnDestroy() override;
     /// The input step: a press in EnterLevel, not paused, on an inner cell.
     void Update() override;
+    /// A screen that changed size shows the board at another scale: its layout is reported
+    /// again. The cards keep their places in the world, as the picture keeps its shape.
+    void LateUpdate() override;
 
   private:
     void LayOut();
-    void ReportLayout() const;
+    /// Traces the board with its cell centres on the screen and aims scripted cell taps there.
+    void ReportLayout();
     void Select(const Cell& cell);
     void TryPair();
     void RedrawShifted();

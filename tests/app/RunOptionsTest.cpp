@@ -37,13 +37,14 @@ TEST(RunOptions, DefaultsToTheHomeSceneInAWindowUntilThePlayerQuits) {
     EXPECT_EQ(options.difficulty, DifficultLevel::Normal);
     EXPECT_EQ(options.screenshot, "");
     EXPECT_EQ(options.ads, AdNetworkMode::Sim);
+    EXPECT_FALSE(options.continueGame);
 }
 
 TEST(RunOptions, SetsEveryField) {
     const ParsedCommandLine parsed({"--headless", "--scene", "ThemeGallery", "--frames", "120",
                                     "--seed", "18446744073709551615", "--data-dir", "some/dir",
                                     "--script", "taps.txt", "--screenshot", "shot.png", "--ads",
-                                    "fail"});
+                                    "fail", "--continue"});
     ASSERT_FALSE(parsed.exitCode) << parsed.errors;
     const RunOptions& options = parsed.line.Game();
     EXPECT_TRUE(options.headless);
@@ -54,6 +55,7 @@ TEST(RunOptions, SetsEveryField) {
     EXPECT_EQ(options.scriptFile, "taps.txt");
     EXPECT_EQ(options.screenshot, "shot.png");
     EXPECT_EQ(options.ads, AdNetworkMode::Fail);
+    EXPECT_TRUE(options.continueGame);
 }
 
 TEST(RunOptions, ReadsEachAdsModeAndEveryCataloguedScene) {

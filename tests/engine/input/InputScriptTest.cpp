@@ -52,6 +52,7 @@ TEST(InputScriptParse, EachCommandGivesItsEvents) {
         {"frame 9 cell 3 11", {{9, CellTap{3, 11}}}},
         {"frame 9 cell 0 0", {{9, CellTap{0, 0}}}},
         {"frame 9 screenshot shot.png", {}},
+        {"frame 9 resize 1920 1080", {}},
         {"  frame\t7   down 1 2   # with a comment\r", {Pointer(7, Down, 1, 2)}},
         {"# only a comment", {}},
         {"   ", {}},
@@ -103,6 +104,12 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 screenshot a.png b.png", 1, "unexpected 'b.png'"},
         {"frame 5 screenshot a.png\nframe 4 back", 2, "frame 4 comes after frame 5"},
         {"frame 5 back\nframe 4 screenshot a.png", 2, "frame 4 comes after frame 5"},
+        {"frame 3 resize 800", 1, "two whole numbers W H from 1 to 8192"},
+        {"frame 3 resize 0 600", 1, "two whole numbers W H"},
+        {"frame 3 resize 800 8193", 1, "two whole numbers W H"},
+        {"frame 3 resize 800 600.5", 1, "two whole numbers W H"},
+        {"frame 3 resize 800 600 2", 1, "unexpected '2'"},
+        {"frame 5 resize 800 600\nframe 4 back", 2, "frame 4 comes after frame 5"},
         {"frame 3 down 1", 1, "two numbers"},
         {"frame 3 down 1 y", 1, "two numbers"},
         {"frame 3 down 1 2px", 1, "two numbers"},
@@ -134,6 +141,16 @@ TEST(InputScriptParse, ScreenshotsAreKeptApartFromTheInput) {
     EXPECT_EQ(script.Screenshots(),
               (std::vector<ScriptedScreenshot>{{2, "first.png"}, {3, "second.png"}}));
     EXPECT_EQ(script.Events().size(), 2u);
+}
+
+TEST(InputScriptParse, ResizesAreKeptApartFromTheInput) {
+    const InputScript script = Parsed(
+        "frame 2 resize 1920 1080\n"
+        "frame 3 back\n"
+        "frame 3 resize 1 8192 # the extremes\n");
+    EXPECT_EQ(script.Resizes(), (std::vector<ScriptedResize>{{2, 1920, 1080}, {3, 1, 8192}}));
+    EXPECT_EQ(script.Events().size(), 2u);
+    EXPECT_TRUE(script.Screenshots().empty());
 }
 
 TEST(InputScriptParse, ErrorDescriptionStartsWithTheLine) {

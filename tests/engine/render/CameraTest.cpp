@@ -61,6 +61,21 @@ TEST_F(CameraTest, AspectAndScaleFollowTheScreen) {
     EXPECT_FLOAT_EQ(camera.WorldToScreen({11.0f, -1.0f, 0.0f}).y, 400.0f);
 }
 
+// A least aspect of 2 keeps a 12 x 6 view whole: the 800 x 600 screen shows it across its
+// width and more above and below; a screen wide enough is not affected.
+TEST_F(CameraTest, ALeastAspectLetterboxesOnlyANarrowerScreen) {
+    camera.SetLeastAspect(2.0f);
+    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 800.0f / 12.0f);
+    EXPECT_EQ(camera.ViewRect(), (Rect{4.0f, -6.5f, 12.0f, 9.0f}));
+    const Vector3 left = camera.ScreenToWorld({0.0f, 300.0f});
+    EXPECT_FLOAT_EQ(left.x, 4.0f);
+    EXPECT_FLOAT_EQ(camera.WorldToScreen({16.0f, -2.0f, 0.0f}).x, 800.0f);
+
+    Screen::SetSize(1400.0f, 600.0f);
+    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 100.0f);
+    EXPECT_EQ(camera.ViewRect(), (Rect{3.0f, -5.0f, 14.0f, 6.0f}));
+}
+
 TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera) {
     Camera& second = world.CreateObject("second").AddComponent<Camera>();
     EXPECT_EQ(Camera::Main(world), &camera);

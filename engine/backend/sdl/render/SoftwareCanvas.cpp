@@ -96,6 +96,10 @@ SoftwareCanvas::~SoftwareCanvas() {
     frameRenderer.reset();
     texts.reset();
     textures.reset();
+    SDL_FreeSurface(readBack);
+    if (target != nullptr) {
+        SDL_DestroyTexture(target);
+    }
     if (renderer != nullptr) {
         SDL_DestroyRenderer(renderer);
     }
@@ -107,10 +111,46 @@ void SoftwareCanvas::Render(const World& world) {
     SDL_RenderFlush(renderer);
 }
 
-bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
+bool SoftwareCanvas::Resize(int width, int height) {
+    if (width == Width() && height == Height()) {
+        return true;
+    }
+    SDL_Texture* resized = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Surface* pixels = resized != nullptr ? SDL_CreateRGBSurfaceWithFormat(
+                                                   0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                                             : nullptr;
+    if (pixels == nullptr || SDL_SetRenderTarget(renderer, resized) != 0) {
+        Log::Error("SoftwareCanvas : cannot resize to " + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        SDL_FreeSurface(pixels);
+        if (resized != nullptr) {
+            SDL_DestroyTexture(resized);
+        }
+        return false;
+    }
+    SDL_FreeSurface(readBack);
+    if (target != nullptr) {
+        SDL_DestroyTexture(target);
+    }
+    target = resized;
+    readBack = pixels;
+    return true;
+}
+
+SDL_Surface& SoftwareCanvas::Picture() const {
     SDL_RenderFlush(renderer);
+    if (target == nullptr) {
+        return *surface;
+    }
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack->pixels,
+                         readBack->pitch);
+    return *readBack;
+}
+
+bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
     std::vector<uint8_t> png;
-    if (!EncodePng(*surface, png)) {
+    if (!EncodePng(Picture(), png)) {
         Log::Error("SoftwareCanvas : cannot make the PNG for " + file.string() + ": " +
                    IMG_GetError());
         return false;
@@ -123,18 +163,25 @@ bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
 }
 
 int SoftwareCanvas::Width() const {
-    return surface->w;
+    return readBack != nullptr ? readBack->w : surface->w;
 }
 
 int SoftwareCanvas::Height() const {
-    return surface->h;
+    return readBack != nullptr ? readBack->h : surface->h;
 }
 
 Rgba SoftwareCanvas::PixelAt(int x, int y) const {
     assert(x >= 0 && x < Width() && y >= 0 && y < Height() && "PixelAt: point outside the canvas");
     SDL_RenderFlush(renderer);
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint32 pixel = 0;
+    if (target != nullptr) {
+        // One pixel read back, not the whole picture: tests read many one by one.
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
+    } else {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        pixel = reinterpret_cast<const Uint32*>(row)[x];
+    }
     Rgba rgba;
     SDL_GetRGBA(pixel, surface->format, &rgba.r, &rgba.g, &rgba.b, &rgba.a);
     return rgba;

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/render/SdlTextureStore.h"
 
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -43,6 +44,10 @@ class SoftwareCanvas {
     /// Writes the last frame as a PNG; false, after an error line, when it cannot.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
+    /// Draws W x H pictures from now on, as a resized window does; the textures stay. False,
+    /// after an error line, when no picture of that size can be made (the size stays).
+    [[nodiscard]] bool Resize(int width, int height);
+
     int Width() const;
     int Height() const;
     /// The pixel at (x, y) from the top-left corner; both must be inside.
@@ -51,8 +56,15 @@ class SoftwareCanvas {
   private:
     SoftwareCanvas() = default;
 
+    /// The last frame: the surface, or after a resize the target's pixels read back.
+    SDL_Surface& Picture() const;
+
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // After a resize the renderer draws on `target` (the surface keeps its first size, as
+    // the renderer is bound to it); `readBack` holds its pixels for SavePng.
+    SDL_Texture* target = nullptr;
+    SDL_Surface* readBack = nullptr;
     // Destroyed before the renderer, which owns their textures.
     std::unique_ptr<SdlTextureStore> textures;
     std::unique_ptr<SdlTextCache> texts;

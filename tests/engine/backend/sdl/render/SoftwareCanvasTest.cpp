@@ -112,5 +112,34 @@ TEST_F(SoftwareCanvasTest, TheScreenTakesTheCanvasSize) {
     EXPECT_EQ(Screen::Height(), float(kHeight));
 }
 
+// A resized canvas draws, reads back and writes pictures of its new size, larger or smaller,
+// with what was drawn before the resize (here a text's glyphs) still at hand.
+TEST_F(SoftwareCanvasTest, AResizedCanvasDrawsAndWritesPicturesOfItsNewSize) {
+    camera.SetBackgroundColor({0.2f, 0.4f, 0.6f, 1.0f});
+    AddElement(0.0f, 0.0f, 40.0f, 40.0f).Object().AddComponent<Image>().SetColor(Color::Red());
+    AddElement(100.0f, 100.0f, 120.0f, 40.0f).Object().AddComponent<Text>().SetText("Pairline");
+    Draw();
+    const struct { int width, height; } sizes[] = {{640, 480}, {160, 90}, {kWidth, kHeight}};
+    for (const auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        ASSERT_TRUE(canvas->Resize(width, height));
+        Draw();
+        EXPECT_EQ(Screen::Width(), float(width));
+        EXPECT_EQ(Screen::Height(), float(height));
+        ASSERT_EQ(canvas->Width(), width);
+        ASSERT_EQ(canvas->Height(), height);
+        // The reference layout scales with the smaller side: the red square stays in the corner.
+        EXPECT_EQ(At(1, 1), test::kRed);
+        EXPECT_EQ(At(width - 1, 0), (Rgba{51, 102, 153, 255}));
+        const auto file = folder.Path() / "resized.png";
+        ASSERT_TRUE(canvas->SavePng(file));
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        EXPECT_EQ(loaded->w, width);
+        EXPECT_EQ(loaded->h, height);
+        SDL_FreeSurface(loaded);
+    }
+}
+
 }  // namespace
 }  // namespace engine
