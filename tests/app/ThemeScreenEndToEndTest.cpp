@@ -132,6 +132,7 @@ TEST(PairlineLockedTheme, AWatchedVideoUnlocksAndChoosesItForGood) {
     ASSERT_TRUE(
         watched.Has("frame", {{"frame", kOffered}, {"name", "YesNoPopup"}, {"action", "shown"}}))
         << "a locked theme is offered for a video";
+    EXPECT_TRUE(watched.Has("ad", {{"type", "Rewarded"}, {"action", "reward"}}));
     const Screenshot locked(folder, 9), unlocked(folder, kClosed + 10);
     ASSERT_TRUE(locked.Loaded() && unlocked.Loaded());
     EXPECT_EQ(ThemeUnchangedCards(watched, locked, unlocked), std::vector<std::string>{})
@@ -145,6 +146,7 @@ TEST(PairlineLockedTheme, AWatchedVideoUnlocksAndChoosesItForGood) {
                                            kAgain + 4);
     ASSERT_EQ(again.run.exitCode, 0) << again.run.errors;
     EXPECT_FALSE(again.Has("frame", {{"name", "YesNoPopup"}})) << "offered again after a restart";
+    EXPECT_FALSE(again.Has("ad", {{"type", "Rewarded"}}));
     EXPECT_TRUE(again.Has("pause", {{"frame", kAgain}, {"isPause", false}}))
         << "the chooser stayed";
     const Screenshot first(folder, 29), chosen(folder, kAgain);
