@@ -1,11 +1,14 @@
-// A game screen run as the headless command runs it, for the screen's benchmarks.
+// A screen of the game run as the headless command runs it, for the screens' benchmarks.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "GameSession.h"
 #include "board/DifficultLevel.h"
@@ -31,8 +34,13 @@ class PlayingScreen {
     /// Ticks until the loader has finished the load and the new screen's Initialize has
     /// started its game (its manager has left the state Entry); returns the ticks run.
     uint64_t RunUntilScreenStarted();
+    /// Ticks until the loader has finished loading `scene`.
+    void RunUntilLoaded(const std::string& scene);
     /// Ticks until the board takes touches (state EnterLevel).
     void RunUntilPlaying();
+    /// Stores a preference, as an earlier run would have; before the first tick, the screen
+    /// reads it as it starts.
+    void SetPreference(std::string_view key, int value);
     /// One tick at the headless step.
     void Tick() { driver->RunFrames(1); }
     /// Draws the current frame on the canvas.
@@ -63,3 +71,10 @@ class PlayingScreen {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<engine::HeadlessDriver> driver;
 };
+
+/// One tick between two measured frames, itself not measured.
+inline void TickUnmeasured(benchmark::State& state, PlayingScreen& screen) {
+    state.PauseTiming();
+    screen.Tick();
+    state.ResumeTiming();
+}

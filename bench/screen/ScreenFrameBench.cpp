@@ -9,12 +9,6 @@ namespace {
 // The pause popup slides in over a few ticks; a second is past its animation.
 constexpr int kPopupSettleTicks = 60;
 
-void TickUnmeasured(benchmark::State& state, PlayingScreen& screen) {
-    state.PauseTiming();
-    screen.Tick();
-    state.ResumeTiming();
-}
-
 void BM_FrameInPlay(benchmark::State& state) {
     PlayingScreen screen;
     screen.RunUntilPlaying();

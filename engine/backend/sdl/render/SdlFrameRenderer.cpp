@@ -247,17 +247,20 @@ void SdlFrameRenderer::CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_
     const int height = static_cast<int>(target.h * pixelScale);
     SDL_Texture* drawn = pixels;
     const SDL_Rect* cut = &source;
+    SDL_Color tint = color;
     if (scaledCuts && width > 0 && height > 0 && (width != source.w || height != source.h)) {
-        const ScaledSpriteCache::Cut key{source.x, source.y, source.w, source.h, width, height};
+        const ScaledSpriteCache::Cut key{source.x, source.y, source.w, source.h, width,
+                                         height,   color.r,  color.g,  color.b};
         if (SDL_Texture* scaled = scaledCuts->Get(pixels, key)) {
             drawn = scaled;
             cut = nullptr;
+            tint = {255, 255, 255, color.a};  // the colour is in the copy's pixels
             target.w = static_cast<float>(width) / pixelScale;
             target.h = static_cast<float>(height) / pixelScale;
         }
     }
-    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn, tint.a);
     SDL_RenderCopyF(renderer, drawn, cut, &target);
 }
 
