@@ -15,14 +15,8 @@ void BM_HomeFrame(benchmark::State& state) {
     PlayingScreen screen("Home");
     screen.SetPreference(Settings::PRIVACY_STATEMENT, 1);
     screen.RunUntilLoaded("Home");
-    for (int tick = 0; tick < kHomeSettleTicks; ++tick) {
-        screen.Tick();
-    }
-    screen.Draw();  // the texts and pictures of the screen are made once
-    for (auto _ : state) {
-        TickUnmeasured(state, screen);
-        screen.Draw();
-    }
+    screen.Ticks(kHomeSettleTicks);
+    MeasureFrames(state, screen);
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -43,6 +43,8 @@ class PlayingScreen {
     void SetPreference(std::string_view key, int value);
     /// One tick at the headless step.
     void Tick() { driver->RunFrames(1); }
+    /// `count` ticks.
+    void Ticks(int count) { driver->RunFrames(count); }
     /// Draws the current frame on the canvas.
     void Draw();
     /// Queues input script lines (engine/input/InputScript.h) from the next tick on; the
@@ -77,4 +79,14 @@ inline void TickUnmeasured(benchmark::State& state, PlayingScreen& screen) {
     state.PauseTiming();
     screen.Tick();
     state.ResumeTiming();
+}
+
+/// Measures the frames of the screen as it goes on, each after an unmeasured tick. A first
+/// frame is drawn unmeasured: the texts and pictures of the screen are made once.
+inline void MeasureFrames(benchmark::State& state, PlayingScreen& screen) {
+    screen.Draw();
+    for (auto _ : state) {
+        TickUnmeasured(state, screen);
+        screen.Draw();
+    }
 }
