@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/render/SdlTextureStore.h"
 #include "engine/backend/sdl/render/UprightFrame.h"
 #include "engine/backend/sdl/render/UprightQuad.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 
@@ -101,6 +102,7 @@ void SdlFrameRenderer::Render(const World& world) {
     if (scaledCuts) {
         scaledCuts->EndFrame();
     }
+    heapTrimmer.EndFrame(world.ActiveSceneName());
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/render/HeapTrimmer.h"
 #include "engine/core/FrameRenderer.h"
 #include "engine/input/ScreenRect.h"
 #include "engine/render/DrawItem.h"
@@ -29,7 +30,8 @@ struct UprightQuad;
 /// nothing. Texts are centred vertically in their rectangle and placed across it by their
 /// alignment. With the software renderer, sprite cuts drawn at one size frame after frame
 /// are scaled once and then copied unscaled. Sprites and meshes wholly under a later opaque
-/// upright rectangle of the same frame are not drawn.
+/// upright rectangle of the same frame are not drawn. A while after each scene change the
+/// freed heap goes back to the system (HeapTrimmer).
 class SdlFrameRenderer : public FrameRenderer {
   public:
     /// Borrows all three; each must outlive the frame renderer.
@@ -73,6 +75,7 @@ class SdlFrameRenderer : public FrameRenderer {
     std::vector<SDL_Color> colors;  // kept between draws to spare allocations
     // Only for the software renderer, which scales copies far slower than it blends them.
     std::unique_ptr<ScaledSpriteCache> scaledCuts;
+    HeapTrimmer heapTrimmer;
 };
 
 }  // namespace engine
