@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL_pixels.h>
 
@@ -38,6 +39,9 @@ class SdlTextureStore : public TextureStore {
     /// draws as a plain fill; nothing for any other texture.
     std::optional<SDL_Color> SolidColor(const Texture* texture) const;
 
+    /// Whether every pixel of a texture this store made is fully opaque.
+    bool IsOpaque(const Texture* texture) const { return opaque.contains(texture); }
+
   private:
     struct Entry {
         // unique_ptr: the texture's address is handed out and must not move.
@@ -48,6 +52,7 @@ class SdlTextureStore : public TextureStore {
     struct Upload {
         SDL_Texture* pixels = nullptr;
         std::optional<SDL_Color> solid;
+        bool opaque = false;
     };
     /// The file's pixels on the renderer, null with SDL's error set when it fails.
     Upload Read(const std::string& file) const;
@@ -57,6 +62,7 @@ class SdlTextureStore : public TextureStore {
     std::map<std::string, Entry, std::less<>> entries;
     std::unordered_map<const Texture*, SDL_Texture*> pixelsOf;
     std::unordered_map<const Texture*, SDL_Color> solidColors;
+    std::unordered_set<const Texture*> opaque;
 };
 
 }  // namespace engine

@@ -49,5 +49,15 @@ TEST(SdlTextureStore, OnlyAPictureOfOneColourHasASolidColour) {
     SDL_FreeSurface(surface);
 }
 
+TEST(SdlTextureStore, OnlyAPictureWithoutSeeThroughPixelsIsOpaque) {
+    auto canvas = SoftwareCanvas::Create(16, 16, PAIRLINE_ASSETS);
+    ASSERT_NE(canvas, nullptr);
+    const TempFolder folder;
+    auto& store = static_cast<SdlTextureStore&>(canvas->Textures());
+    EXPECT_TRUE(store.IsOpaque(store.Load(test::WriteQuartersPng(folder).string())));
+    // A glow fading out to its edges.
+    EXPECT_FALSE(store.IsOpaque(store.Load("ui/hint_marker.png")));
+}
+
 }  // namespace
 }  // namespace engine
