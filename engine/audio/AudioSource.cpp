@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ VoiceId AudioSource::Start(const AudioClip& wanted, float scale, bool looping) {
     const VoiceId id = device->Play(wanted, VolumeFor(scale), looping);
     if (id != 0) {
         voices.push_back({id, scale});
+        Trace::Emit("sound", {{"clip", wanted.Name()}});
     }
     return id;
 }

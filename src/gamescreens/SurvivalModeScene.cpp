@@ -19,6 +19,7 @@ void SurvivalModeScene::OnClickBuyDialog(engine::GameObject& dialog) {
         // A purchase shrank the dialog away and hid it.
         dialog.GetTransform().SetLocalScale(engine::Vector3::One());
         dialog.SetActive(true);
+        TraceDialog(dialog, true);
     }
     animation->Play(wasOpen ? kCloseBuyDialog : kOpenBuyDialog);
 }
@@ -33,6 +34,7 @@ void SurvivalModeScene::Update() {
             dialog != nullptr ? dialog->GetComponent<engine::Animation>() : nullptr;
         if (animation != nullptr && !animation->IsPlaying() && dialog->ActiveSelf()) {
             dialog->SetActive(false);
+            TraceDialog(*dialog, false);
         }
     }
 }

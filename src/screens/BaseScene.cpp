@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/trace/Trace.h"
 #include "engine/tween/Tweens.h"
 
 engine::Routine BaseScene::Initialize(GeneralOptions /*options*/) {
@@ -24,6 +25,7 @@ engine::Routine BaseScene::ShowDialog(engine::GameObject& dialog) {
     // The dialog may be destroyed while the routine waits.
     const engine::ObjectHandle<engine::GameObject> shown = engine::HandleOf(dialog);
     dialog.SetActive(true);
+    TraceDialog(dialog, true);
     dialog.GetTransform().SetLocalScale({0, 0, 0});
     co_await engine::NextFrame{};
     if (shown) {
@@ -38,7 +40,12 @@ engine::Routine BaseScene::CloseDialog(engine::GameObject& dialog, std::function
         co_return;
     }
     closed->SetActive(false);
+    TraceDialog(dialog, false);
     if (callback) {
         callback();
     }
+}
+
+void BaseScene::TraceDialog(const engine::GameObject& dialog, bool open) {
+    engine::Trace::Emit("dialog", {{"name", dialog.Name()}, {"open", open}});
 }

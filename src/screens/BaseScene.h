@@ -30,4 +30,8 @@ class BaseScene : public engine::Component, public IScene {
     engine::Routine CloseDialog(engine::GameObject& dialog, std::function<void()> callback);
 
     static constexpr double kDialogSeconds = 0.5;
+
+  protected:
+    /// The trace's "dialog" line: a dialog of this screen opened or closed.
+    static void TraceDialog(const engine::GameObject& dialog, bool open);
 };

@@ -1,13 +1,11 @@
 // Playing the board of the Time mode through the built binary: pairs, hints, shuffles, the
 // rewarded videos and extra time, as a player sees them.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "GameScreenRun.h"
+#include "Screenshot.h"
 #include "board/CoreGame.h"
 #include "board/GameStrategy.h"
 #include "board/IGameStrategy.h"
@@ -27,21 +26,6 @@
 namespace {
 
 using nlohmann::json;
-
-/// A traced board and where its cells are drawn.
-struct BoardLayout {
-    json board;
-    float x0, y0, dx, dy;
-
-    /// From a "board" line of the trace.
-    static BoardLayout Of(const json& line) {
-        return {line.at("board"), line.at("cell0")[0], line.at("cell0")[1], line.at("step")[0],
-                line.at("step")[1]};
-    }
-    /// The window pixel of a point of cell (row, col), in cell units from its centre.
-    int X(float col) const { return static_cast<int>(x0 + col * dx); }
-    int Y(float row) const { return static_cast<int>(y0 + row * dy); }
-};
 
 /// The first board of seed 5, the same in every run.
 BoardLayout BoardOfSeedFive() {
@@ -70,63 +54,6 @@ std::string CloseAdAt(int frame) {
     const std::string at = "frame " + std::to_string(frame);
     return at + " down 1081 35\n" + at + " up 1081 35\n";
 }
-
-/// A scripted screenshot into the folder; the name is the frame's.
-std::string ShootAt(const TempFolder& folder, int frame) {
-    return "frame " + std::to_string(frame) + " screenshot " +
-           (folder.Path() / (std::to_string(frame) + ".png")).string() + "\n";
-}
-
-/// A screenshot read back as 8-bit RGBA.
-class BoardScreenshot {
-  public:
-    BoardScreenshot(const TempFolder& folder, int frame) {
-        const std::string file = (folder.Path() / (std::to_string(frame) + ".png")).string();
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded != nullptr) {
-            surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool Loaded() const { return surface != nullptr; }
-
-    struct Rgba {
-        uint8_t r, g, b, a;
-    };
-    Rgba At(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        const uint8_t* pixel = row + x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    bool IsRed(int x, int y) const {
-        const Rgba pixel = At(x, y);
-        return pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
-    }
-    /// Pixels of the rectangle [x0, x1) x [y0, y1) whose colour differs from `other`'s.
-    int DifferencesIn(const BoardScreenshot& other, int x0, int y0, int x1, int y1) const {
-        int differ = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const Rgba a = At(x, y), b = other.At(x, y);
-                differ += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
-            }
-        }
-        return differ;
-    }
-    /// The same within the cell's rectangle (its whole step around its centre).
-    int DifferencesInCell(const BoardScreenshot& other, const BoardLayout& board, int row,
-                          int col) const {
-        const int top = std::min(board.Y(row - 0.5f), board.Y(row + 0.5f));
-        const int bottom = std::max(board.Y(row - 0.5f), board.Y(row + 0.5f));
-        return DifferencesIn(other, board.X(col - 0.5f), top, board.X(col + 0.5f), bottom);
-    }
-
-  private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface;
-};
 
 /// The rectangle of a button the run showed last, as traced.
 json LastButtonRect(const GameScreenRun& run, const std::string& name) {
@@ -180,7 +107,7 @@ TEST_F(PairlineBoardPlay, TwoTappedTwinsShowARedLineOverBothCardsBeforeTheyGo) {
                    30);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_EQ(run.Named("pair").size(), 1u);
-    const BoardScreenshot before(folder, 19), during(folder, 22);
+    const Screenshot before(folder, 19), during(folder, 22);
     ASSERT_TRUE(before.Loaded() && during.Loaded()) << IMG_GetError();
     const int y = first->Y(twins->row);
     // The twins lie side by side: the line runs from one centre to the other.
@@ -251,7 +178,7 @@ TEST_F(PairlineBoardPlay, HintMarkersBlinkUntilTheirPairIsJoined) {
                    70);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_EQ(run.Named("pair").size(), 1u);
-    const BoardScreenshot half(folder, 16), faded(folder, 22), after(folder, 60), later(folder, 66);
+    const Screenshot half(folder, 16), faded(folder, 22), after(folder, 60), later(folder, 66);
     ASSERT_TRUE(half.Loaded() && faded.Loaded() && after.Loaded() && later.Loaded());
     EXPECT_GT(half.DifferencesInCell(faded, *first, row, col), 0) << "the markers do not blink";
     EXPECT_EQ(after.DifferencesInCell(later, *first, row, col), 0) << "still blinking";
@@ -330,7 +257,7 @@ TEST_F(PairlineShuffleOffer, WithoutALoadedVideoTheOfferSaysSoInItsMessage) {
     const json close = LastButtonRect(failed, "YesNoPopup.OnCloseButtonClicked");
     ASSERT_FALSE(yes.is_null() || no.is_null() || close.is_null()) << "no yes/no popup";
     EXPECT_EQ(LastButtonRect(offered, "YesNoPopup.Yes"), yes);
-    const BoardScreenshot watch(sim, kOffered + 1), none(fail, kOffered + 1);
+    const Screenshot watch(sim, kOffered + 1), none(fail, kOffered + 1);
     ASSERT_TRUE(watch.Loaded() && none.Loaded());
     const int left = yes[0], right = no[2];
     EXPECT_EQ(none.DifferencesIn(watch, left, close[1], right, close[3]), 0) << "the title bar";
@@ -517,7 +444,7 @@ class PairlineShiftKinds : public testing::Test {
         if (!checked.insert(strategy).second) {
             return;
         }
-        const BoardScreenshot shot(folder, pair.at("frame").get<int>() + 20);
+        const Screenshot shot(folder, pair.at("frame").get<int>() + 20);
         ASSERT_TRUE(shot.Loaded()) << "no screenshot after the first pair of " << strategy;
         const BoardLayout drawn = BoardLayout::Of(layout);
         EXPECT_EQ(MisdrawnCells(shot, drawn, pair.at("board")), 0)
@@ -543,13 +470,11 @@ class PairlineShiftKinds : public testing::Test {
 
     /// Cells whose picture shows where the board has none, or none where it has one: near a
     /// corner of its cell a card shows its light frame over the dark background.
-    static int MisdrawnCells(const BoardScreenshot& shot, const BoardLayout& layout,
-                             const json& board) {
+    static int MisdrawnCells(const Screenshot& shot, const BoardLayout& layout, const json& board) {
         int misdrawn = 0;
         for (int r = 1; r + 1 < static_cast<int>(board.size()); ++r) {
             for (int c = 1; c + 1 < static_cast<int>(board[r].size()); ++c) {
-                const BoardScreenshot::Rgba pixel =
-                    shot.At(layout.X(c + 0.42f), layout.Y(r + 0.42f));
+                const Screenshot::Rgba pixel = shot.At(layout.X(c + 0.42f), layout.Y(r + 0.42f));
                 const bool drawn = pixel.r + pixel.g + pixel.b > 3 * 150;
                 misdrawn += drawn != (board[r][c] != 0) ? 1 : 0;
             }

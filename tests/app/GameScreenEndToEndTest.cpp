@@ -106,8 +106,14 @@ TEST(PairlineGameScreen, TheBackKeyOpensTheScreensPauseDialogWhichResumes) {
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     // Paused as the key went down, not as it came up.
     ExpectPausedBetween(run, 10, 60);
-    // The press at 60 found the dialog's button, so the dialog was shown by then.
     EXPECT_TRUE(run.Named("frame").empty()) << "the back key opened a popup, not the dialog";
+    // Shown with the key, hidden once it has shrunk away after the resume.
+    const std::vector<json> dialogs = run.Named("dialog");
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0],
+              (json{{"frame", 10}, {"event", "dialog"}, {"name", "PauseDialog"}, {"open", true}}));
+    EXPECT_EQ(dialogs[1],
+              (json{{"frame", 90}, {"event", "dialog"}, {"name", "PauseDialog"}, {"open", false}}));
 }
 
 struct SceneCase {

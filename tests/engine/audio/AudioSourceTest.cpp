@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "AudioFixture.h"
+#include "TempFolder.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace engine {
 namespace {
@@ -60,6 +66,27 @@ TEST_F(AudioSourcePlay, OneShotsOverlapEachOtherAndTheClip) {
     EXPECT_EQ(device.PlayingCount(), 4);
     RunFor(0.2);
     EXPECT_EQ(device.PlayingCount(), 2) << "the clicks are over; music and score go on";
+}
+
+// The trace names every clip started, music and one-shots alike, and nothing refused.
+TEST_F(AudioSourcePlay, EveryStartedClipIsTracedByName) {
+    TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(Trace::Open(folder.Path() / "trace.jsonl", error)) << error;
+    AudioSource& source = MakeSource();
+    source.PlayOneShot(AudioClip());
+    source.SetClip(music);
+    source.Play();
+    source.PlayOneShot(click);
+    Trace::Close();
+    std::istringstream lines(folder.Read("trace.jsonl"));
+    std::vector<std::string> clips;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        EXPECT_EQ(event.at("event"), "sound");
+        clips.push_back(event.at("clip"));
+    }
+    EXPECT_EQ(clips, (std::vector<std::string>{"music", "click"}));
 }
 
 TEST_F(AudioSourcePlay, AOneShotAloneCountsAsPlaying) {
