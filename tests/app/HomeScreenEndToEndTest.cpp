@@ -233,7 +233,7 @@ TEST(PairlineHome, TheBackKeyQuitsFromHomeWithThePreferencesWritten) {
         folder, HomeAcceptThen({{15, "press HomeScene.OnSettingClick"}, {30, "key back down"}}),
         300);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    ASSERT_FALSE(run.Named("quit").empty());
+    ASSERT_EQ(run.Named("quit").size(), 1u);
     EXPECT_EQ(run.Named("quit").front().at("frame"), 30);
     EXPECT_EQ(run.events.back().at("frame"), 30) << "the run went on";
     EXPECT_EQ(HomeStoredInts(folder).at("PrivacyStatement"), 1);
