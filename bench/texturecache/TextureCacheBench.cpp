@@ -32,32 +32,21 @@ class CacheRig {
     std::unique_ptr<engine::GameLoop> loop = std::make_unique<engine::GameLoop>();
 };
 
-void BM_LoadTextureCachedSingle(benchmark::State& state) {
+// "ui/dot" is a single picture, kept under its path. A sheet's sprite ("ui/moon") is not:
+// each load looks for a picture of that path and searches the description again.
+void BM_LoadTexture(benchmark::State& state, const char* path) {
     const CacheRig rig;
     Zarn::Core::TextureManager& manager = Zarn::Core::TextureManager::Instance();
-    if (manager.LoadTexture("ui/dot") == nullptr) {
-        state.SkipWithError("ui/dot is missing");
+    if (manager.LoadTexture(path) == nullptr) {
+        state.SkipWithError("the sprite is missing");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(manager.LoadTexture("ui/dot"));
+        benchmark::DoNotOptimize(manager.LoadTexture(path));
     }
 }
-BENCHMARK(BM_LoadTextureCachedSingle);
-
-// A sheet's sprite is not kept under its path: each load searches the description again.
-void BM_LoadTextureFromLoadedSheet(benchmark::State& state) {
-    const CacheRig rig;
-    Zarn::Core::TextureManager& manager = Zarn::Core::TextureManager::Instance();
-    if (manager.LoadTexture("ui/moon") == nullptr) {
-        state.SkipWithError("ui/moon is missing");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(manager.LoadTexture("ui/moon"));
-    }
-}
-BENCHMARK(BM_LoadTextureFromLoadedSheet);
+BENCHMARK_CAPTURE(BM_LoadTexture, CachedSingle, "ui/dot");
+BENCHMARK_CAPTURE(BM_LoadTexture, FromLoadedSheet, "ui/moon");
 
 void BM_GetCollectionCached(benchmark::State& state) {
     const CacheRig rig;
