@@ -17,9 +17,17 @@ constexpr const char* kDot = "lang/ui/dot";
 
 class SpriteAssetsTest : public ::testing::Test {
   protected:
-    SpriteAssetsTest() { previous = engine::SpriteAssets::SetTextures(&store); }
-    ~SpriteAssetsTest() override { engine::SpriteAssets::SetTextures(previous); }
+    // Other tests of this program move the asset folder: name it here.
+    SpriteAssetsTest() {
+        engine::Resources::SetAssetDir(PAIRLINE_ASSETS);
+        previous = engine::SpriteAssets::SetTextures(&store);
+    }
+    ~SpriteAssetsTest() override {
+        engine::SpriteAssets::SetTextures(previous);
+        engine::Resources::SetAssetDir(assets);
+    }
 
+    const std::filesystem::path assets = engine::Resources::AssetDir();
     engine::PngSizeTextureStore store;
     engine::TextureStore* previous = nullptr;
 };
@@ -71,20 +79,15 @@ TEST_F(SpriteAssetsTest, ATextureGoesWhenItsLastSpriteIsReleased) {
     EXPECT_FALSE(store.Has(kSheetPicture));
 }
 
-TEST(SpriteAssetsSheets, ABadCutListGivesNoSpritesAnErrorAndLetsTheTextureGo) {
+TEST_F(SpriteAssetsTest, ABadCutListGivesNoSpritesAnErrorAndLetsTheTextureGo) {
     const TempFolder folder;
     folder.Write("bad.png", engine::Resources::ReadText("lang/ui/dot.png").value());
     folder.Write("bad.sheet.json", R"({"sprites": [{"name": "no size"}]})");
-    const std::filesystem::path assets = engine::Resources::AssetDir();
     engine::Resources::SetAssetDir(folder.Path());
-    engine::PngSizeTextureStore store;
-    engine::TextureStore* previous = engine::SpriteAssets::SetTextures(&store);
     engine::LogCapture log;
     EXPECT_TRUE(engine::SpriteAssets::LoadAll("bad").empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SpriteAssets::LoadAll : bad cut list"));
     EXPECT_FALSE(store.Has("bad.png"));
-    engine::SpriteAssets::SetTextures(previous);
-    engine::Resources::SetAssetDir(assets);
 }
 
 }  // namespace
