@@ -1,6 +1,7 @@
 #include "framework/SpriteCollectionTemplate.h"
 
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,12 +31,13 @@ void BuildCollection(engine::GameObject& prefab, const nlohmann::json& document)
     }
 }
 
-}  // namespace
-
-std::string SpriteCollectionTemplate::FileOf(std::string_view name) {
-    // The folder BasePath::GetSpriteCollectionPath names.
+/// The asset name of a collection's template file, in the folder that
+/// BasePath::GetSpriteCollectionPath names.
+std::string TemplateFile(std::string_view name) {
     return "lang/common/Templates/SpriteCollections/" + std::string(name) + ".json";
 }
+
+}  // namespace
 
 bool SpriteCollectionTemplate::Register(engine::PrefabRegistry& prefabs, std::string_view name) {
     const std::string prefabPath =
@@ -43,7 +45,7 @@ bool SpriteCollectionTemplate::Register(engine::PrefabRegistry& prefabs, std::st
     if (prefabs.Has(prefabPath)) {
         return true;
     }
-    const std::string file = FileOf(name);
+    const std::string file = TemplateFile(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(engine::Resources::Path(file), error)) {
         return false;

@@ -1,7 +1,6 @@
 // Sprite collection templates written as data files by the asset tools.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,8 +14,6 @@ namespace Zarn::Core {
 /// copy wakes (see SpriteCollectionSource).
 class SpriteCollectionTemplate {
   public:
-    /// The asset name of the template file of a collection.
-    static std::string FileOf(std::string_view name);
     /// Registers the prefab of a collection from its file, unless one is registered
     /// already; false when neither a prefab nor a file exists.
     static bool Register(engine::PrefabRegistry& prefabs, std::string_view name);

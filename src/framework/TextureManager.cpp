@@ -20,7 +20,8 @@ engine::ObjectHandle<TextureManager>& RememberedInstance() {
 // The next two follow BaseUtils' path rules (GetFilenameWithoutExtension, GetDirname);
 // kept here so that the cache needs no more of the helpers than these.
 
-/// The file name between the last "/" and the last ".".
+/// The file name between the last "/" and the last "."; an argument error when that "."
+/// comes before that "/".
 std::string BareName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameLoop.h"
@@ -202,6 +203,13 @@ TEST_F(TextureManagerTest, TheDescriptionIsMatchedByFolderAndBareNameInDocumentO
             EXPECT_TRUE(log.Entries().empty());
         }
     }
+}
+
+TEST_F(TextureManagerTest, AKeyWhoseLastDotComesBeforeItsLastSlashIsRejected) {
+    Manager().RegisterJSON(
+        nlohmann::ordered_json::parse(R"({"ui": {"old.v1/star": {"src": "atlas1.png"}}})"));
+    EXPECT_THROW(Manager().LoadTexture("ui/star"), std::invalid_argument);
+    EXPECT_NE(Manager().LoadTexture("ui/dot"), nullptr);  // single pictures come first
 }
 
 TEST_F(TextureManagerTest, WithoutADescriptionOnlySinglePicturesAreFound) {
