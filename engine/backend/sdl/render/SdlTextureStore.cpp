@@ -113,6 +113,19 @@ const Texture* SdlTextureStore::Load(std::string_view path) {
     return loaded;
 }
 
+bool SdlTextureStore::Unload(std::string_view path) {
+    const auto found = entries.find(path);
+    if (found == entries.end()) {
+        return false;
+    }
+    const Texture* texture = found->second.texture.get();
+    pixelsOf.erase(texture);
+    solidColors.erase(texture);
+    SDL_DestroyTexture(found->second.pixels);
+    entries.erase(found);
+    return true;
+}
+
 SDL_Texture* SdlTextureStore::Find(const Texture* texture) const {
     const auto found = pixelsOf.find(texture);
     return found != pixelsOf.end() ? found->second : nullptr;

@@ -32,6 +32,7 @@ class SdlTextureStore : public TextureStore {
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
     const Texture* Load(std::string_view path) override;
+    bool Unload(std::string_view path) override;
 
     /// The pixels behind a texture this store made; null for any other texture.
     SDL_Texture* Find(const Texture* texture) const;
