@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameLoop.h"
@@ -18,23 +20,32 @@ using Zarn::Extensions::ClassExtensions;
 
 class IdProbe : public engine::Component {};
 
+struct ExtensionTextCase {
+    const char* given;
+    const char* expected;
+};
+
+/// Checks a text conversion against a table of given and expected texts.
+void ExpectConversions(std::string (*convert)(std::string_view),
+                       std::initializer_list<ExtensionTextCase> cases) {
+    for (const ExtensionTextCase& c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(convert(c.given), c.expected);
+    }
+}
+
 TEST(ClassExtensions, CamelCaseBecomesUnderscoresAndBack) {
-    struct Case {
-        const char* camel;
-        const char* underscored;
-    };
-    for (const Case c :
-         {Case{"MyClassName", "my_class_name"}, Case{"ABC", "a_b_c"}, Case{"plain", "plain"},
-          Case{"Start", "start"}, Case{"", ""}, Case{"x1Y", "x1_y"}}) {
-        SCOPED_TRACE(c.camel);
-        EXPECT_EQ(ClassExtensions::CamelCase2Underscore(c.camel), c.underscored);
-    }
-    for (const Case c :
-         {Case{"myClassName", "my_class_name"}, Case{"plain", "Plain"},
-          Case{"plainText", "PlainText"}, Case{"aB", "a_b"}, Case{"myCLASS", "my_CLASS"}}) {
-        SCOPED_TRACE(c.underscored);
-        EXPECT_EQ(ClassExtensions::UnderscoreToCamel(c.underscored), c.camel);
-    }
+    ExpectConversions(ClassExtensions::CamelCase2Underscore, {{"MyClassName", "my_class_name"},
+                                                              {"ABC", "a_b_c"},
+                                                              {"plain", "plain"},
+                                                              {"Start", "start"},
+                                                              {"", ""},
+                                                              {"x1Y", "x1_y"}});
+    ExpectConversions(ClassExtensions::UnderscoreToCamel, {{"my_class_name", "myClassName"},
+                                                           {"Plain", "plain"},
+                                                           {"PlainText", "plainText"},
+                                                           {"a_b", "aB"},
+                                                           {"my_CLASS", "myCLASS"}});
     for (const char* empty : {"", "_a", "a_", "a__b"}) {
         SCOPED_TRACE(empty);
         EXPECT_THROW(ClassExtensions::UnderscoreToCamel(empty), std::invalid_argument);
@@ -102,16 +113,12 @@ TEST(ClassExtensions, StreamsHoldTheBytesFromTheStart) {
 }
 
 TEST(ClassExtensions, FileNameOnlyDropsTheFolderAndTheLastExtension) {
-    struct Case {
-        const char* file;
-        const char* name;
-    };
-    for (const Case c :
-         {Case{"dir/name.ext", "name"}, Case{"name", "name"}, Case{"a.tar.gz", "a.tar"},
-          Case{"dir.d/file", "file"}, Case{"C:\\x\\y.png", "y"}, Case{".hidden", ""}}) {
-        SCOPED_TRACE(c.file);
-        EXPECT_EQ(ClassExtensions::GetFileNameOnly(c.file), c.name);
-    }
+    ExpectConversions(ClassExtensions::GetFileNameOnly, {{"dir/name.ext", "name"},
+                                                         {"name", "name"},
+                                                         {"a.tar.gz", "a.tar"},
+                                                         {"dir.d/file", "file"},
+                                                         {"C:\\x\\y.png", "y"},
+                                                         {".hidden", ""}});
 }
 
 TEST(ClassExtensions, ForEachVisitsInOrderAndConcatJoinsWithoutSeparator) {
