@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,13 @@ namespace {
 using Zarn::Extensions::ClassExtensions;
 
 class IdProbe : public engine::Component {};
+
+/// Carries a liveness token as engine objects do, so that two of them can be made one after
+/// the other at the same address.
+struct WatchedIdHolder {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::weak_ptr<const bool> Liveness() const { return alive; }
+};
 
 struct ExtensionTextCase {
     const char* given;
@@ -73,6 +82,18 @@ TEST(ClassExtensions, AnObjectKeepsOneIdAndOthersGetTheirOwn) {
     }
     engine::GameObject::Destroy(first);  // destroyed but not yet freed: still that object
     EXPECT_EQ(ClassExtensions::GetUniqueId(first), id);
+}
+
+TEST(ClassExtensions, AnObjectAtTheAddressOfAFreedOneGetsANewId) {
+    alignas(WatchedIdHolder) unsigned char storage[sizeof(WatchedIdHolder)];
+    auto* first = new (storage) WatchedIdHolder;
+    const auto firstId = ClassExtensions::GetUniqueId(*first);
+    first->~WatchedIdHolder();
+    auto* second = new (storage) WatchedIdHolder;
+    const auto secondId = ClassExtensions::GetUniqueId(*second);
+    EXPECT_NE(secondId, firstId);
+    EXPECT_EQ(ClassExtensions::GetUniqueId(*second), secondId);
+    second->~WatchedIdHolder();
 }
 
 TEST(ClassExtensions, TagSearchesGoBelowTheRootInPreOrder) {
