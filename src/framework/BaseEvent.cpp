@@ -8,7 +8,7 @@ namespace Zarn::Events {
 
 namespace {
 
-float GameClockNow() {
+float EventClockNow() {
     return static_cast<float>(engine::Time::Now());
 }
 
@@ -41,7 +41,7 @@ BaseEvent BaseEvent::CreateSimple(std::string_view type, ObjectRef sender, int32
 BaseEvent BaseEvent::CreateTimedSimple(std::string_view type, ObjectRef sender, int32_t intParam,
                                        float floatParam, std::string stringParam,
                                        ObjectRef objectParam) {
-    return Create(type, GameClockNow(), sender, sender, intParam, floatParam,
+    return Create(type, EventClockNow(), sender, sender, intParam, floatParam,
                   std::move(stringParam), objectParam, nullptr);
 }
 
@@ -52,7 +52,7 @@ BaseEvent BaseEvent::CreateOptions(std::string_view type, ObjectRef sender,
 
 BaseEvent BaseEvent::CreateTimedOptions(std::string_view type, ObjectRef sender,
                                         std::shared_ptr<GeneralOptions> generalOptionsParam) {
-    return Create(type, GameClockNow(), sender, sender, 0, 0.0f, "", {},
+    return Create(type, EventClockNow(), sender, sender, 0, 0.0f, "", {},
                   std::move(generalOptionsParam));
 }
 

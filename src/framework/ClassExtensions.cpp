@@ -13,16 +13,16 @@ namespace Zarn::Extensions {
 
 namespace {
 
-char AsciiLower(char ch) {
+char LowerAsciiForNames(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
-char AsciiUpper(char ch) {
+char UpperAsciiForNames(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 /// Below min gives min, else above max gives max: defined even when min exceeds max.
-float ClampAxis(float value, float min, float max) {
+float ClampVectorAxis(float value, float min, float max) {
     if (value < min) {
         return min;
     }
@@ -35,12 +35,12 @@ struct ObjectIdEntry {
 };
 
 /// Grows for the whole run: an entry is replaced only when its object is known to be gone.
-std::map<const void*, ObjectIdEntry>& ObjectIds() {
+std::map<const void*, ObjectIdEntry>& UniqueObjectIds() {
     static std::map<const void*, ObjectIdEntry> objectIds;
     return objectIds;
 }
 
-UniqueId NewRandomId() {
+UniqueId NewRandomObjectId() {
     static std::mt19937_64 bits = [] {
         std::random_device device;
         std::seed_seq seed{device(), device(), device(), device()};
@@ -52,8 +52,8 @@ UniqueId NewRandomId() {
 
 /// Appends the tagged objects below `root` in pre-order; with `firstOnly`, stops at the
 /// first. True once one was found.
-bool CollectTagged(const engine::GameObject& root, std::string_view tag, bool firstOnly,
-                   std::vector<engine::GameObject*>& found) {
+bool CollectTaggedChildren(const engine::GameObject& root, std::string_view tag, bool firstOnly,
+                           std::vector<engine::GameObject*>& found) {
     const engine::Transform& transform = root.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         engine::GameObject& child = transform.GetChild(i).Object();
@@ -66,7 +66,7 @@ bool CollectTagged(const engine::GameObject& root, std::string_view tag, bool fi
                 return true;
             }
         }
-        if (CollectTagged(child, tag, firstOnly, found) && firstOnly) {
+        if (CollectTaggedChildren(child, tag, firstOnly, found) && firstOnly) {
             return true;
         }
     }
@@ -74,7 +74,7 @@ bool CollectTagged(const engine::GameObject& root, std::string_view tag, bool fi
 }
 
 /// `count` copies of INDENT_STRING; a negative count is the formatter's known failure.
-std::string Indents(int count) {
+std::string FormatIndents(int count) {
     if (count < 0) {
         throw std::out_of_range(
             "ClassExtensions::ToStringFormat : closing bracket at indentation 0");
@@ -94,7 +94,7 @@ std::string ClassExtensions::CamelCase2Underscore(std::string_view str) {
         if (i > 0 && str[i] >= 'A' && str[i] <= 'Z') {
             result += '_';
         }
-        result += AsciiLower(str[i]);
+        result += LowerAsciiForNames(str[i]);
     }
     return result;
 }
@@ -108,14 +108,14 @@ std::string ClassExtensions::UnderscoreToCamel(std::string_view str) {
             throw std::invalid_argument("ClassExtensions::UnderscoreToCamel : empty part in \"" +
                                         std::string(str) + "\"");
         }
-        result += AsciiUpper(str[start]);
+        result += UpperAsciiForNames(str[start]);
         result += str.substr(start + 1, end - start - 1);
         if (end == str.size()) {
             break;
         }
         start = end + 1;
     }
-    result[0] = AsciiLower(result[0]);
+    result[0] = LowerAsciiForNames(result[0]);
     return result;
 }
 
@@ -125,11 +125,11 @@ int32_t ClassExtensions::ToAnimatorHash(std::string_view str) {
 
 UniqueId ClassExtensions::IdAt(const void* address,
                                std::optional<std::weak_ptr<const bool>> alive) {
-    auto [entry, added] = ObjectIds().try_emplace(address);
+    auto [entry, added] = UniqueObjectIds().try_emplace(address);
     // A freed engine object's address may hold a new object: that one gets its own id.
     const bool stale = !added && entry->second.alive && entry->second.alive->expired();
     if (added || stale) {
-        entry->second = ObjectIdEntry{NewRandomId(), std::move(alive)};
+        entry->second = ObjectIdEntry{NewRandomObjectId(), std::move(alive)};
     }
     return entry->second.id;
 }
@@ -137,14 +137,14 @@ UniqueId ClassExtensions::IdAt(const void* address,
 engine::GameObject* ClassExtensions::FindChildWithTag(const engine::GameObject& root,
                                                       std::string_view tag) {
     std::vector<engine::GameObject*> found;
-    CollectTagged(root, tag, true, found);
+    CollectTaggedChildren(root, tag, true, found);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<engine::GameObject*> ClassExtensions::FindChildrenWithTag(
     const engine::GameObject& root, std::string_view tag) {
     std::vector<engine::GameObject*> found;
-    CollectTagged(root, tag, false, found);
+    CollectTaggedChildren(root, tag, false, found);
     return found;
 }
 
@@ -181,17 +181,17 @@ std::string ClassExtensions::ToStringFormat(const nlohmann::json& node) {
             --separator;
         }
         if (lineBreak) {
-            out += ",\n" + Indents(indentation);
+            out += ",\n" + FormatIndents(indentation);
         } else if (ch == '{' || ch == '[') {
             if (propChar != 0) {
-                out += "\n" + Indents(indentation);
+                out += "\n" + FormatIndents(indentation);
             }
             out += ch;
-            out += "\n" + Indents(indentation + 1);
+            out += "\n" + FormatIndents(indentation + 1);
             ++indentation;
         } else if (ch == '}' || ch == ']') {
             --indentation;
-            out += "\n" + Indents(indentation);
+            out += "\n" + FormatIndents(indentation);
             out += ch;
         } else {
             if (propChar != 0) {
@@ -212,13 +212,13 @@ bool ClassExtensions::IsZero(float d) {
 }
 
 engine::Vec2 ClassExtensions::Clamp(engine::Vec2 vec, engine::Vec2 min, engine::Vec2 max) {
-    return {ClampAxis(vec.x, min.x, max.x), ClampAxis(vec.y, min.y, max.y)};
+    return {ClampVectorAxis(vec.x, min.x, max.x), ClampVectorAxis(vec.y, min.y, max.y)};
 }
 
 engine::Vector3 ClassExtensions::Clamp(engine::Vector3 vec, engine::Vector3 min,
                                        engine::Vector3 max) {
-    return {ClampAxis(vec.x, min.x, max.x), ClampAxis(vec.y, min.y, max.y),
-            ClampAxis(vec.z, min.z, max.z)};
+    return {ClampVectorAxis(vec.x, min.x, max.x), ClampVectorAxis(vec.y, min.y, max.y),
+            ClampVectorAxis(vec.z, min.z, max.z)};
 }
 
 engine::Vector3 ClassExtensions::ToVector3(engine::Vec2 vec, float z) {
