@@ -234,4 +234,17 @@ TEST_F(EventManagerTest, WithoutAManagerEveryUseLogsOnceAndTheNextSceneStartsEmp
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(EventManagerTest, ACopiedManagerStartsWithoutTheOriginalsRegistrations) {
+    EventManager::StartListening("e", a.Action());
+    engine::GameObject& original = *world.Find("events");
+    engine::GameObject& copy = world.Instantiate(original);
+    engine::GameObject::Destroy(original);
+    loop.Tick(0.0);
+
+    EventManager* manager = EventManager::instance();
+    ASSERT_EQ(manager, copy.GetComponent<EventManager>());
+    manager->TriggerEvent("e", 1);
+    EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace
