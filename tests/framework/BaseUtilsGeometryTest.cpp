@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 using engine::Vec2;
 using engine::Vector3;
 
@@ -27,7 +27,7 @@ void ExpectNearPoint(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
-void ExpectOutline(const std::optional<std::vector<LineSegment2D>>& edges,
+void ExpectOutline(const std::optional<std::vector<BaseUtils::LineSegment2D>>& edges,
                    const std::vector<Vec2>& corners) {
     ASSERT_TRUE(edges.has_value());
     ASSERT_EQ(edges->size(), corners.size());
@@ -61,22 +61,24 @@ TEST(BaseUtilsGeometry, SegmentsMeetOnlyWhereTheyCrossOrOverlapWhenAllowed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Vec2 intersection{9, 9};  // every call starts from (0, 0)
-        EXPECT_EQ(LineSegmentIntersect(c.p, c.p2, c.q, c.q2, intersection, c.overlapCounts),
-                  c.meets);
+        EXPECT_EQ(
+            BaseUtils::LineSegmentIntersect(c.p, c.p2, c.q, c.q2, intersection, c.overlapCounts),
+            c.meets);
         ExpectNearPoint(intersection, c.at);
         Vec2 fromSegments{9, 9};
-        EXPECT_EQ(LineSegmentIntersect({c.p, c.p2}, {c.q, c.q2}, fromSegments, c.overlapCounts),
+        EXPECT_EQ(BaseUtils::LineSegmentIntersect({c.p, c.p2}, {c.q, c.q2}, fromSegments,
+                                                  c.overlapCounts),
                   c.meets);
         ExpectNearPoint(fromSegments, intersection);
     }
 }
 
 TEST(BaseUtilsGeometry, RotationTurnsAboutThePivotZThenXThenY) {
-    ExpectNearPoint(RotatePointAroundPivot({2, 1, 0}, {1, 1, 0}, {0, 0, 90}), {1, 2, 0});
-    ExpectNearPoint(RotatePointAroundPivot({0, 1, 0}, {}, {90, 0, 0}), {0, 0, 1});
-    ExpectNearPoint(RotatePointAroundPivot({0, 0, 1}, {}, {0, 90, 0}), {1, 0, 0});
+    ExpectNearPoint(BaseUtils::RotatePointAroundPivot({2, 1, 0}, {1, 1, 0}, {0, 0, 90}), {1, 2, 0});
+    ExpectNearPoint(BaseUtils::RotatePointAroundPivot({0, 1, 0}, {}, {90, 0, 0}), {0, 0, 1});
+    ExpectNearPoint(BaseUtils::RotatePointAroundPivot({0, 0, 1}, {}, {0, 90, 0}), {1, 0, 0});
     // z first: (1, 0, 0) goes to (0, 1, 0), which x then lifts to (0, 0, 1).
-    ExpectNearPoint(RotatePointAroundPivot({1, 0, 0}, {}, {90, 0, 90}), {0, 0, 1});
+    ExpectNearPoint(BaseUtils::RotatePointAroundPivot({1, 0, 0}, {}, {90, 0, 90}), {0, 0, 1});
 }
 
 /// An outline the helpers do not know.
@@ -112,7 +114,7 @@ TEST_F(BaseUtilsColliders, BoxOutlineTurnsWithItsObjectAndUsesOnlyItsOwnScale) {
     box.size = {2, 2, 0};
     box.offset = {5, 5, 0};  // not applied
     // Half extents (1, 2), turned a quarter about the origin, around the centre (10, 0).
-    ExpectOutline(GetColliderEdges(box), {{12, -1}, {8, -1}, {8, 1}, {12, 1}});
+    ExpectOutline(BaseUtils::GetColliderEdges(box), {{12, -1}, {8, -1}, {8, 1}, {12, 1}});
 }
 
 TEST_F(BaseUtilsColliders, PolygonOutlineIsClosedInWorldSpaceAndCirclesHaveNone) {
@@ -120,18 +122,20 @@ TEST_F(BaseUtilsColliders, PolygonOutlineIsClosedInWorldSpaceAndCirclesHaveNone)
     object.GetTransform().SetLocalScale({2, 2, 1});
     auto& polygon = object.AddComponent<engine::PolygonCollider2D>();
     polygon.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    ExpectOutline(GetColliderEdges(polygon), {{1, 1}, {3, 1}, {1, 3}});
+    ExpectOutline(BaseUtils::GetColliderEdges(polygon), {{1, 1}, {3, 1}, {1, 3}});
 
     polygon.points = {{2, 0, 0}};
-    ExpectOutline(GetColliderEdges(polygon), {{5, 1}});
+    ExpectOutline(BaseUtils::GetColliderEdges(polygon), {{5, 1}});
 
-    EXPECT_FALSE(GetColliderEdges(At({}).AddComponent<engine::CircleCollider2D>()).has_value());
+    EXPECT_FALSE(
+        BaseUtils::GetColliderEdges(At({}).AddComponent<engine::CircleCollider2D>()).has_value());
 }
 
 TEST_F(BaseUtilsColliders, OutlinesOfEmptyPolygonsAndUnknownShapesAreRefused) {
-    EXPECT_THROW(GetColliderEdges(At({}).AddComponent<engine::PolygonCollider2D>()),
+    EXPECT_THROW(BaseUtils::GetColliderEdges(At({}).AddComponent<engine::PolygonCollider2D>()),
                  std::invalid_argument);
-    EXPECT_THROW(GetColliderEdges(At({}).AddComponent<OvalCollider>()), std::invalid_argument);
+    EXPECT_THROW(BaseUtils::GetColliderEdges(At({}).AddComponent<OvalCollider>()),
+                 std::invalid_argument);
 }
 
 TEST_F(BaseUtilsColliders, CollisionPointIsTheFirstCrossingOfTheOutlines) {
@@ -154,7 +158,7 @@ TEST_F(BaseUtilsColliders, CollisionPointIsTheFirstCrossingOfTheOutlines) {
         SCOPED_TRACE(c.name);
         auto& other = Box(c.otherAt, {2, 2, 0});
         Vec2 point{9, 9};
-        EXPECT_EQ(DetectCollisionPoint(box, other, point), c.hit);
+        EXPECT_EQ(BaseUtils::DetectCollisionPoint(box, other, point), c.hit);
         ExpectNearPoint(point, c.point);
     }
 }
@@ -164,13 +168,13 @@ TEST_F(BaseUtilsColliders, CollisionWithACircleIsNotTestedAndGivesTheOtherBounds
     auto& circle = At({3, 4, 0}).AddComponent<engine::CircleCollider2D>();
     circle.offset = {1, 0, 0};
     Vec2 point;
-    EXPECT_FALSE(DetectCollisionPoint(box, circle, point));
+    EXPECT_FALSE(BaseUtils::DetectCollisionPoint(box, circle, point));
     ExpectNearPoint(point, {4, 4});
-    EXPECT_FALSE(DetectCollisionPoint(circle, box, point));
+    EXPECT_FALSE(BaseUtils::DetectCollisionPoint(circle, box, point));
     ExpectNearPoint(point, {0, 0});
     circle.offset = {};  // overlapping the box makes no difference
     circle.GetTransform().SetPosition({0.5f, 0.5f, 0});
-    EXPECT_FALSE(DetectCollisionPoint(box, circle, point));
+    EXPECT_FALSE(BaseUtils::DetectCollisionPoint(box, circle, point));
     ExpectNearPoint(point, {0.5f, 0.5f});
 }
 

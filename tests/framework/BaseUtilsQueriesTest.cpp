@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 
 class BaseUtilsQueries : public ::testing::Test {
   protected:
@@ -42,12 +42,12 @@ TEST_F(BaseUtilsQueries, AnimStateMatchesTheNameFollowedByANumberUpTo999) {
         {"Attack12", "Attack12", false},
     };
     auto& animation = world.CreateObject("actor").AddComponent<engine::Animation>();
-    EXPECT_FALSE(IsAnimStateStartWith(animation, "Attack"));  // nothing playing
+    EXPECT_FALSE(BaseUtils::IsAnimStateStartWith(animation, "Attack"));  // nothing playing
     for (const Case& c : cases) {
         animation.AddClip(c.playing, OneSecondClip());
         animation.Play(c.playing);
         ASSERT_TRUE(animation.IsPlaying(c.playing));
-        EXPECT_EQ(IsAnimStateStartWith(animation, c.name), c.matches)
+        EXPECT_EQ(BaseUtils::IsAnimStateStartWith(animation, c.name), c.matches)
             << c.playing << " / " << c.name;
     }
 }
@@ -60,12 +60,12 @@ TEST_F(BaseUtilsQueries, ChildRecursiveIsTheFirstNamedObjectDepthFirstActiveOrNo
     a.SetActive(false);
     root.CreateChild("target");
 
-    EXPECT_EQ(GetChildRecursive(&root, "target"), &deep);
-    EXPECT_EQ(GetChildRecursive(&root, "root"), &root);
-    EXPECT_EQ(GetChildRecursive(&root, "a1"), &a.GetTransform().GetChild(0).Object());
-    EXPECT_EQ(GetChildRecursive(&root, "targ"), nullptr);
-    EXPECT_EQ(GetChildRecursive(&a, "root"), nullptr);  // only downwards
-    EXPECT_EQ(GetChildRecursive(nullptr, "root"), nullptr);
+    EXPECT_EQ(BaseUtils::GetChildRecursive(&root, "target"), &deep);
+    EXPECT_EQ(BaseUtils::GetChildRecursive(&root, "root"), &root);
+    EXPECT_EQ(BaseUtils::GetChildRecursive(&root, "a1"), &a.GetTransform().GetChild(0).Object());
+    EXPECT_EQ(BaseUtils::GetChildRecursive(&root, "targ"), nullptr);
+    EXPECT_EQ(BaseUtils::GetChildRecursive(&a, "root"), nullptr);  // only downwards
+    EXPECT_EQ(BaseUtils::GetChildRecursive(nullptr, "root"), nullptr);
 }
 
 TEST_F(BaseUtilsQueries, HitAndHurtBoxesAreKnownByAPartOfTheTag) {
@@ -83,8 +83,8 @@ TEST_F(BaseUtilsQueries, HitAndHurtBoxesAreKnownByAPartOfTheTag) {
         engine::GameObject& object = world.CreateObject("box");
         object.SetTag(c.tag);
         const auto& col = object.AddComponent<engine::BoxCollider2D>();
-        EXPECT_EQ(IsHitBox(col), c.hit) << c.tag;
-        EXPECT_EQ(IsHurtBox(col), c.hurt) << c.tag;
+        EXPECT_EQ(BaseUtils::IsHitBox(col), c.hit) << c.tag;
+        EXPECT_EQ(BaseUtils::IsHurtBox(col), c.hurt) << c.tag;
     }
 }
 

@@ -17,39 +17,42 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 using nlohmann::json;
 
 TEST(BaseUtilsResources, ShippedMockDataLoadsByIdAndBattle) {
     engine::LogCapture log;
-    const std::optional<json> battle = GetFakeBattleData();
+    const std::optional<json> battle = BaseUtils::GetFakeBattleData();
     ASSERT_TRUE(battle.has_value());
-    for (const json& id : JSONArrayToList((*battle)["enemies"])) {
-        const std::optional<json> enemy = GetFakeEnemyData(std::to_string(id.get<int>()));
+    for (const json& id : BaseUtils::JSONArrayToList((*battle)["enemies"])) {
+        const std::optional<json> enemy =
+            BaseUtils::GetFakeEnemyData(std::to_string(id.get<int>()));
         ASSERT_TRUE(enemy.has_value()) << id;
         EXPECT_EQ((*enemy)["id"], id);
     }
-    for (const json& id : JSONArrayToList((*battle)["cards"])) {
-        const std::optional<json> card = GetFakePlayerCombatData(std::to_string(id.get<int>()));
+    for (const json& id : BaseUtils::JSONArrayToList((*battle)["cards"])) {
+        const std::optional<json> card =
+            BaseUtils::GetFakePlayerCombatData(std::to_string(id.get<int>()));
         ASSERT_TRUE(card.has_value()) << id;
         EXPECT_EQ((*card)["id"], id);
     }
-    EXPECT_EQ(LoadMockJSON("mock_battle"), battle);
-    EXPECT_EQ(LoadJSONResource("JSON/mock_battle"), battle);
-    EXPECT_EQ(LoadJSONResource("lang/JSON/mock_battle"), battle);
+    EXPECT_EQ(BaseUtils::LoadMockJSON("mock_battle"), battle);
+    EXPECT_EQ(BaseUtils::LoadJSONResource("JSON/mock_battle"), battle);
+    EXPECT_EQ(BaseUtils::LoadJSONResource("lang/JSON/mock_battle"), battle);
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(BaseUtilsResources, JsonArrayBecomesItsElementsInOrderAndOtherValuesAreRefused) {
     const json array = json::parse(R"([3, "two", {"one": 1}, [0], null])");
-    const std::vector<json> list = JSONArrayToList(array);
+    const std::vector<json> list = BaseUtils::JSONArrayToList(array);
     ASSERT_EQ(list.size(), 5u);
     for (std::size_t i = 0; i < list.size(); ++i) {
         EXPECT_EQ(list[i], array[i]);
     }
-    EXPECT_TRUE(JSONArrayToList(json::array()).empty());
+    EXPECT_TRUE(BaseUtils::JSONArrayToList(json::array()).empty());
     for (const char* notArray : {R"({"a": [1]})", "1", R"("[1]")", "null"}) {
-        EXPECT_THROW(JSONArrayToList(json::parse(notArray)), std::invalid_argument) << notArray;
+        EXPECT_THROW(BaseUtils::JSONArrayToList(json::parse(notArray)), std::invalid_argument)
+            << notArray;
     }
 }
 
@@ -83,13 +86,13 @@ class BaseUtilsResourceFolder : public ::testing::Test {
 TEST_F(BaseUtilsResourceFolder, MissingJsonIsNothingWithoutALogLineAndBrokenJsonIsAnError) {
     Write("JSON/broken.json", "{\"a\": ");
     Write("JSON/good.json", "{\"a\": [1, 2]}");
-    EXPECT_EQ(LoadMockJSON("good"), json::parse("{\"a\": [1, 2]}"));
-    EXPECT_FALSE(LoadMockJSON("absent").has_value());
-    EXPECT_FALSE(GetFakeEnemyData("404").has_value());
-    EXPECT_FALSE(GetFakeBattleData().has_value());
+    EXPECT_EQ(BaseUtils::LoadMockJSON("good"), json::parse("{\"a\": [1, 2]}"));
+    EXPECT_FALSE(BaseUtils::LoadMockJSON("absent").has_value());
+    EXPECT_FALSE(BaseUtils::GetFakeEnemyData("404").has_value());
+    EXPECT_FALSE(BaseUtils::GetFakeBattleData().has_value());
     EXPECT_TRUE(log.Entries().empty());
 
-    EXPECT_FALSE(LoadMockJSON("broken").has_value());
+    EXPECT_FALSE(BaseUtils::LoadMockJSON("broken").has_value());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "BaseUtils::LoadJSONResource : JSON/broken.json is not JSON"));
 }
@@ -104,22 +107,24 @@ TEST_F(BaseUtilsResourceFolder, ResourceIsATemplateElseTheFirstFileOfThatNameEls
     engine::GameLoop loop;
     loop.GetWorld().Prefabs().Register("Pictures/card", [](engine::GameObject&) {});
 
-    EXPECT_EQ(LoadResource("Pictures/card"),
-              Resource{loop.GetWorld().Prefabs().Load("Pictures/card")});
-    EXPECT_EQ(LoadResource("Pictures/cards"), Resource{"Pictures/cards.png"});
-    EXPECT_EQ(LoadResource("Pictures/card.tar"), Resource{"Pictures/card.tar.gz"});
-    EXPECT_EQ(LoadResource("Pictures/deck/card"), Resource{"Pictures/deck/card.png"});
-    EXPECT_EQ(LoadResource("top"), Resource{"top.txt"});
-    EXPECT_EQ(LoadResource("Pictures/deck"), std::nullopt);  // a folder is no resource
-    EXPECT_EQ(LoadResource("Pictures/none"), std::nullopt);
-    EXPECT_EQ(LoadResource("Nowhere/card"), std::nullopt);
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/card"),
+              BaseUtils::Resource{loop.GetWorld().Prefabs().Load("Pictures/card")});
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/cards"), BaseUtils::Resource{"Pictures/cards.png"});
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/card.tar"),
+              BaseUtils::Resource{"Pictures/card.tar.gz"});
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/deck/card"),
+              BaseUtils::Resource{"Pictures/deck/card.png"});
+    EXPECT_EQ(BaseUtils::LoadResource("top"), BaseUtils::Resource{"top.txt"});
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/deck"), std::nullopt);  // a folder is no resource
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/none"), std::nullopt);
+    EXPECT_EQ(BaseUtils::LoadResource("Nowhere/card"), std::nullopt);
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(BaseUtilsResourceFolder, FileOfAResourceIsTheFirstInNameOrder) {
     Write("Pictures/card.png", "png");
     Write("Pictures/card.json", "{}");
-    EXPECT_EQ(LoadResource("Pictures/card"), Resource{"Pictures/card.json"});
+    EXPECT_EQ(BaseUtils::LoadResource("Pictures/card"), BaseUtils::Resource{"Pictures/card.json"});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 
 class BaseUtilsRoutines : public ::testing::Test {
   protected:
@@ -20,7 +20,7 @@ class BaseUtilsRoutines : public ::testing::Test {
 };
 
 TEST_F(BaseUtilsRoutines, WaitForSecondsEndsOnceTheGameClockHasPassedTheWait) {
-    const engine::RoutineHandle wait = Start(WaitForSeconds(0.5));
+    const engine::RoutineHandle wait = Start(BaseUtils::WaitForSeconds(0.5));
     EXPECT_TRUE(wait.IsRunning());
     loop.Tick(0.0);  // a stopped clock holds it
     loop.Tick(0.25);
@@ -30,7 +30,7 @@ TEST_F(BaseUtilsRoutines, WaitForSecondsEndsOnceTheGameClockHasPassedTheWait) {
 }
 
 TEST_F(BaseUtilsRoutines, AsyncPrintEndsAfterOneFrameWhateverTheTime) {
-    const engine::RoutineHandle print = Start(AsyncPrint("not shown"));
+    const engine::RoutineHandle print = Start(BaseUtils::AsyncPrint("not shown"));
     EXPECT_TRUE(print.IsRunning());
     loop.Tick(0.0);
     EXPECT_FALSE(print.IsRunning());

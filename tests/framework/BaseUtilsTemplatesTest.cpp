@@ -13,15 +13,15 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 
 constexpr const char* kEffects = "lang/common/Templates/Battle/Effects/";
 constexpr const char* kProjectiles = "lang/common/Templates/Projectiles/";
 
 class BaseUtilsTemplates : public ::testing::Test {
   protected:
-    BaseUtilsTemplates() { UnloadTemplates(); }
-    ~BaseUtilsTemplates() override { UnloadTemplates(); }
+    BaseUtilsTemplates() { BaseUtils::UnloadTemplates(); }
+    ~BaseUtilsTemplates() override { BaseUtils::UnloadTemplates(); }
 
     /// Registers a template at `path` whose object is called `name`.
     void Register(const std::string& path, const std::string& name) {
@@ -49,12 +49,12 @@ class BaseUtilsTemplates : public ::testing::Test {
 TEST_F(BaseUtilsTemplates, LoadersReadTheRegistryUnderTheirPrefix) {
     Register("Templates/Card", "Card");
     Register("lang/common/Templates/Card", "CommonCard");
-    EXPECT_EQ(LoadTemplate("Templates/Card"), Registered("Templates/Card"));
-    EXPECT_EQ(FastLoadTemplate("Card"), Registered("Templates/Card"));
-    EXPECT_EQ(LoadCommonTemplate("Card"), Registered("lang/common/Templates/Card"));
-    EXPECT_EQ(LoadTemplate("Card"), nullptr);
-    EXPECT_EQ(FastLoadTemplate("Missing"), nullptr);
-    EXPECT_EQ(LoadCommonTemplate("Missing"), nullptr);
+    EXPECT_EQ(BaseUtils::LoadTemplate("Templates/Card"), Registered("Templates/Card"));
+    EXPECT_EQ(BaseUtils::FastLoadTemplate("Card"), Registered("Templates/Card"));
+    EXPECT_EQ(BaseUtils::LoadCommonTemplate("Card"), Registered("lang/common/Templates/Card"));
+    EXPECT_EQ(BaseUtils::LoadTemplate("Card"), nullptr);
+    EXPECT_EQ(BaseUtils::FastLoadTemplate("Missing"), nullptr);
+    EXPECT_EQ(BaseUtils::LoadCommonTemplate("Missing"), nullptr);
     EXPECT_TRUE(log.Entries().empty());  // a missing template is not reported
 }
 
@@ -65,52 +65,52 @@ TEST_F(BaseUtilsTemplates, PreloadStoresEachTemplateOfTheFolderUnderItsNameAndLo
     Register(std::string(kProjectiles) + "arrow", "Arrow");
     Register("lang/common/Templates/Battle/Effect", "Near");  // a longer prefix only
 
-    PreloadTemplates();
+    BaseUtils::PreloadTemplates();
 
     // Effects first, then projectiles; each folder in name order.
     EXPECT_EQ(LoggedLines(), (std::vector<std::string>{std::string(kEffects) + "Smoke",
                                                        std::string(kEffects) + "Spark",
                                                        std::string(kProjectiles) + "Arrow"}));
-    EXPECT_EQ(LoadTemplate(std::string(kEffects) + "Spark"),
+    EXPECT_EQ(BaseUtils::LoadTemplate(std::string(kEffects) + "Spark"),
               Registered(std::string(kEffects) + "spark"));
-    EXPECT_EQ(LoadTemplate(std::string(kProjectiles) + "Arrow"),
+    EXPECT_EQ(BaseUtils::LoadTemplate(std::string(kProjectiles) + "Arrow"),
               Registered(std::string(kProjectiles) + "arrow"));
-    EXPECT_EQ(LoadTemplate(std::string(kEffects) + "Boom"), nullptr);
-    // The map answers only LoadTemplate.
-    EXPECT_EQ(FastLoadTemplate("../" + std::string(kEffects) + "Spark"), nullptr);
+    EXPECT_EQ(BaseUtils::LoadTemplate(std::string(kEffects) + "Boom"), nullptr);
+    // The map answers only BaseUtils::LoadTemplate.
+    EXPECT_EQ(BaseUtils::FastLoadTemplate("../" + std::string(kEffects) + "Spark"), nullptr);
 
-    UnloadTemplates();
-    EXPECT_EQ(LoadTemplate(std::string(kEffects) + "Spark"), nullptr);
-    EXPECT_EQ(LoadTemplate(std::string(kEffects) + "spark"),
+    BaseUtils::UnloadTemplates();
+    EXPECT_EQ(BaseUtils::LoadTemplate(std::string(kEffects) + "Spark"), nullptr);
+    EXPECT_EQ(BaseUtils::LoadTemplate(std::string(kEffects) + "spark"),
               Registered(std::string(kEffects) + "spark"));
 }
 
 TEST_F(BaseUtilsTemplates, PreloadedTemplateIsServedBeforeTheRegistryAndReplacedByALaterOne) {
     Register("Fx/a", "b");  // stored under "Fx/b", a path the registry has too
     Register("Fx/b", "Other");
-    PreloadTemplatesByPath("Fx/");
-    EXPECT_EQ(LoadTemplate("Fx/b"), Registered("Fx/a"));
-    EXPECT_EQ(LoadTemplate("Fx/Other"), Registered("Fx/b"));
+    BaseUtils::PreloadTemplatesByPath("Fx/");
+    EXPECT_EQ(BaseUtils::LoadTemplate("Fx/b"), Registered("Fx/a"));
+    EXPECT_EQ(BaseUtils::LoadTemplate("Fx/Other"), Registered("Fx/b"));
 
     Register("Fx/c", "b");  // after "Fx/a" in name order, so its entry wins
-    PreloadTemplatesByPath("Fx/");
-    EXPECT_EQ(LoadTemplate("Fx/b"), Registered("Fx/c"));
+    BaseUtils::PreloadTemplatesByPath("Fx/");
+    EXPECT_EQ(BaseUtils::LoadTemplate("Fx/b"), Registered("Fx/c"));
 
-    PreloadTemplatesByPath("Fx");  // no separator is added to the stored text
-    EXPECT_EQ(LoadTemplate("FxOther"), Registered("Fx/b"));
+    BaseUtils::PreloadTemplatesByPath("Fx");  // no separator is added to the stored text
+    EXPECT_EQ(BaseUtils::LoadTemplate("FxOther"), Registered("Fx/b"));
 }
 
 TEST_F(BaseUtilsTemplates, PreloadedTemplateGoesWithItsRegistration) {
     Register("Fx/a", "A");
-    PreloadTemplatesByPath("Fx/");
-    ASSERT_NE(LoadTemplate("Fx/A"), nullptr);
+    BaseUtils::PreloadTemplatesByPath("Fx/");
+    ASSERT_NE(BaseUtils::LoadTemplate("Fx/A"), nullptr);
     Register("Fx/a", "Renamed");  // the old template is freed
-    EXPECT_EQ(LoadTemplate("Fx/A"), nullptr);
+    EXPECT_EQ(BaseUtils::LoadTemplate("Fx/A"), nullptr);
 }
 
 TEST_F(BaseUtilsTemplates, InstantiatePlacesARootCloneOfTheTemplate) {
     Register("Templates/Card", "Card");
-    engine::GameObject* clone = Instantiate("Templates/Card", {1, 2, 3}, {0, 0, 45});
+    engine::GameObject* clone = BaseUtils::Instantiate("Templates/Card", {1, 2, 3}, {0, 0, 45});
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(clone->IsTemplate());
     EXPECT_EQ(clone->Parent(), nullptr);
@@ -120,13 +120,13 @@ TEST_F(BaseUtilsTemplates, InstantiatePlacesARootCloneOfTheTemplate) {
     EXPECT_EQ(clone->GetTransform().LocalEulerAngles(), (engine::Vector3{0, 0, 45}));
     EXPECT_EQ(world.Find("Card"), clone);
 
-    EXPECT_EQ(Instantiate("Templates/Missing", {}, {}), nullptr);
+    EXPECT_EQ(BaseUtils::Instantiate("Templates/Missing", {}, {}), nullptr);
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(BaseUtilsTemplatesWithoutLoop, NothingIsFoundOrMade) {
-    EXPECT_EQ(LoadTemplate("Templates/Card"), nullptr);
-    EXPECT_EQ(Instantiate("Templates/Card", {}, {}), nullptr);
+    EXPECT_EQ(BaseUtils::LoadTemplate("Templates/Card"), nullptr);
+    EXPECT_EQ(BaseUtils::Instantiate("Templates/Card", {}, {}), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Zarn::Core::BaseUtils;
+namespace BaseUtils = Zarn::Core::BaseUtils;
 
 TEST(BaseUtilsText, NumbersInGivesTheDigitsMostSignificantFirst) {
     struct Case {
@@ -23,7 +23,7 @@ TEST(BaseUtilsText, NumbersInGivesTheDigitsMostSignificantFirst) {
         {2147483647, {2, 1, 4, 7, 4, 8, 3, 6, 4, 7}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumbersIn(c.value), c.digits) << c.value;
+        EXPECT_EQ(BaseUtils::NumbersIn(c.value), c.digits) << c.value;
     }
 }
 
@@ -44,7 +44,7 @@ TEST(BaseUtilsText, FileNameLosesFolderAndLastExtensionOnly) {
         {"lang.v2/common/sheet.png", "sheet"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetFilenameWithoutExtension(c.path), c.name) << c.path;
+        EXPECT_EQ(BaseUtils::GetFilenameWithoutExtension(c.path), c.name) << c.path;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(BaseUtilsText, DirnameIsTheTextBeforeTheLastSlash) {
         {"a/b/c", "a/b"}, {"abc", "abc"}, {"/root", ""}, {"a/b/", "a/b"}, {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetDirname(c.path), c.dirname) << c.path;
+        EXPECT_EQ(BaseUtils::GetDirname(c.path), c.dirname) << c.path;
     }
 }
 
@@ -77,19 +77,20 @@ TEST(BaseUtilsText, DamageColourNamesExactColoursAndCallsTheRestBlue) {
         {{1.0f, 1.0f, 1.0f, 1.0f}, "blue"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetDamageColorName(c.color), c.name)
+        EXPECT_EQ(BaseUtils::GetDamageColorName(c.color), c.name)
             << c.color.r << ' ' << c.color.g << ' ' << c.color.b << ' ' << c.color.a;
     }
 }
 
 TEST(BaseUtilsText, PascalToCamelLowersOnlyTheFirstCharacter) {
-    EXPECT_EQ(PascalToCamel("PlayerName"), "playerName");
-    EXPECT_EQ(PascalToCamel("HP"), "hP");
-    EXPECT_EQ(PascalToCamel("x"), "x");
-    EXPECT_EQ(PascalToCamel("9Lives"), "9Lives");
-    EXPECT_EQ(PascalToCamel("\xC3\x89t\xC3\xA9"), "\xC3\x89t\xC3\xA9");  // UTF-8 kept whole
-    EXPECT_EQ(PascalToCamel(std::nullopt), std::nullopt);
-    EXPECT_THROW(PascalToCamel(""), std::invalid_argument);
+    EXPECT_EQ(BaseUtils::PascalToCamel("PlayerName"), "playerName");
+    EXPECT_EQ(BaseUtils::PascalToCamel("HP"), "hP");
+    EXPECT_EQ(BaseUtils::PascalToCamel("x"), "x");
+    EXPECT_EQ(BaseUtils::PascalToCamel("9Lives"), "9Lives");
+    EXPECT_EQ(BaseUtils::PascalToCamel("\xC3\x89t\xC3\xA9"),
+              "\xC3\x89t\xC3\xA9");  // UTF-8 kept whole
+    EXPECT_EQ(BaseUtils::PascalToCamel(std::nullopt), std::nullopt);
+    EXPECT_THROW(BaseUtils::PascalToCamel(""), std::invalid_argument);
 }
 
 }  // namespace
