@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Collider2D.h"
@@ -15,6 +16,8 @@ namespace {
 namespace BaseUtils = Zarn::Core::BaseUtils;
 using engine::Vec2;
 using engine::Vector3;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 void ExpectNearPoint(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
@@ -57,6 +60,7 @@ TEST(BaseUtilsGeometry, SegmentsMeetOnlyWhereTheyCrossOrOverlapWhenAllowed) {
         {"contained", {1, 0}, {2, 0}, {0, 0}, {3, 0}, true, true, {0, 0}},
         {"touching ends", {0, 0}, {1, 1}, {1, 1}, {2, 0}, false, true, {1, 1}},
         {"lines cross past an end", {0, 0}, {1, 1}, {3, 0}, {2, 1}, false, false, {0, 0}},
+        {"not a number", {0, 0}, {kNaN, 1}, {0, 1}, {1, 0}, true, false, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
