@@ -6,24 +6,14 @@
 
 #include "engine/core/Collider2D.h"
 #include "engine/core/GameObject.h"
+#include "framework/ClassExtensions.h"
 
 namespace Zarn::Core::BaseUtils {
 namespace {
 
 using engine::Vec2;
 using engine::Vector3;
-
-float CrossOf(Vec2 u, Vec2 v) {
-    return u.x * v.y - u.y * v.x;
-}
-
-float DotOf(Vec2 u, Vec2 v) {
-    return u.x * v.x + u.y * v.y;
-}
-
-bool NearZero(double value) {
-    return std::abs(value) < 1e-10;
-}
+using Zarn::Extensions::ClassExtensions;
 
 bool Within(float value, float low, float high) {
     return low <= value && value <= high;
@@ -95,16 +85,17 @@ bool LineSegmentIntersect(Vec2 p, Vec2 p2, Vec2 q, Vec2 q2, Vec2& intersection,
     intersection = {};
     const Vec2 r = p2 - p;
     const Vec2 s = q2 - q;
-    const float rxs = CrossOf(r, s);
-    const float qpxr = CrossOf(q - p, r);
-    if (NearZero(rxs) && NearZero(qpxr)) {
-        return considerCollinearOverlapAsIntersect && (Within(DotOf(q - p, r), 0.0f, DotOf(r, r)) ||
-                                                       Within(DotOf(p - q, s), 0.0f, DotOf(s, s)));
+    const float rxs = ClassExtensions::Cross(r, s);
+    const float qpxr = ClassExtensions::Cross(q - p, r);
+    if (ClassExtensions::IsZero(rxs) && ClassExtensions::IsZero(qpxr)) {
+        return considerCollinearOverlapAsIntersect &&
+               (Within(ClassExtensions::Dot(q - p, r), 0.0f, ClassExtensions::Dot(r, r)) ||
+                Within(ClassExtensions::Dot(p - q, s), 0.0f, ClassExtensions::Dot(s, s)));
     }
-    if (NearZero(rxs)) {
+    if (ClassExtensions::IsZero(rxs)) {
         return false;
     }
-    const float t = CrossOf(q - p, s) / rxs;
+    const float t = ClassExtensions::Cross(q - p, s) / rxs;
     const float u = qpxr / rxs;
     if (!Within(t, 0.0f, 1.0f) || !Within(u, 0.0f, 1.0f)) {
         return false;  // a NaN fails both tests too
