@@ -7,6 +7,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteAssets.h"
+#include "framework/BaseUtilsText.h"
 #include "framework/DontDestroy.h"
 
 namespace Zarn::Core {
@@ -15,29 +16,6 @@ namespace {
 engine::ObjectHandle<TextureManager>& RememberedInstance() {
     static engine::ObjectHandle<TextureManager> instance;
     return instance;
-}
-
-// The next two follow BaseUtils' path rules (GetFilenameWithoutExtension, GetDirname);
-// kept here so that the cache needs no more of the helpers than these.
-
-/// The file name between the last "/" and the last "."; an argument error when that "."
-/// comes before that "/".
-std::string BareName(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = path.rfind('.');
-    if (dot != std::string_view::npos && slash != std::string_view::npos && dot < slash) {
-        throw std::invalid_argument("the last '.' of " + std::string(path) +
-                                    " comes before its last '/'");
-    }
-    return std::string(
-        path.substr(start, (dot == std::string_view::npos ? path.size() : dot) - start));
-}
-
-/// The text before the last "/"; the path itself when it has none.
-std::string_view Dirname(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(0, slash);
 }
 
 std::string ResourcePath(std::string_view path) {
@@ -107,8 +85,10 @@ std::string TextureManager::FindSheetPath(std::string_view path) const {
         }
         for (const auto& [memberKey, member] : members.items()) {
             const auto source = member.is_object() ? member.find("src") : member.end();
-            if (BareName(memberKey) == name && source != member.end() && source->is_string()) {
-                return folderKey + "/" + BareName(source->get<std::string>());
+            if (BaseUtils::GetFilenameWithoutExtension(memberKey) == name &&
+                source != member.end() && source->is_string()) {
+                return folderKey + "/" +
+                       BaseUtils::GetFilenameWithoutExtension(source->get<std::string>());
             }
         }
     }
@@ -131,7 +111,7 @@ const engine::Sprite* TextureManager::LoadSpriteFromSpriteSheet(std::string_view
         }
         UpdateCount();
     }
-    const auto found = sheet->second.find(BareName(path));
+    const auto found = sheet->second.find(BaseUtils::GetFilenameWithoutExtension(path));
     if (found == sheet->second.end()) {
         engine::Log::Error("TextureManager::LoadSpriteFromSpriteSheet Cannot load texture at " +
                            std::string(path));
@@ -148,7 +128,7 @@ void TextureManager::UnloadTexture(std::string_view path) {
         return;
     }
     for (const auto& [sheetPath, sprites] : AllSheets) {
-        const std::string folder = std::string(Dirname(sheetPath)) + "/";
+        const std::string folder = BaseUtils::GetDirname(sheetPath) + "/";
         if (path.starts_with(folder) && sprites.contains(path.substr(folder.size()))) {
             UnloadSheet(std::string(sheetPath));  // a copy: the key goes with the entry
             return;

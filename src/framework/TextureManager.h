@@ -30,8 +30,8 @@ class TextureManager : public engine::Component {
     /// {"src": sheet file name}}}, searched in document order.
     void RegisterJSON(nlohmann::ordered_json textureJSON);
     /// The sprite of a path; null, with an error logged, when neither a picture nor a
-    /// described sheet has it. std::invalid_argument when a key of the description
-    /// searched has its last "." before its last "/".
+    /// described sheet has it. A key's name is its file name without extension (a dot in
+    /// a folder of the key is no extension).
     const engine::Sprite* LoadTexture(std::string_view path);
     /// Unloads the single sprite of the path, or else the whole sheet that holds it.
     void UnloadTexture(std::string_view path);

@@ -205,11 +205,14 @@ TEST_F(TextureManagerTest, TheDescriptionIsMatchedByFolderAndBareNameInDocumentO
     }
 }
 
-TEST_F(TextureManagerTest, AKeyWhoseLastDotComesBeforeItsLastSlashIsRejected) {
+// A dot in a folder of a key is no extension: the key's name is what follows its last "/".
+TEST_F(TextureManagerTest, AKeyWithADotInItsFolderIsMatchedByItsFileName) {
     Manager().RegisterJSON(
         nlohmann::ordered_json::parse(R"({"ui": {"old.v1/star": {"src": "atlas1.png"}}})"));
-    EXPECT_THROW(Manager().LoadTexture("ui/star"), std::invalid_argument);
-    EXPECT_NE(Manager().LoadTexture("ui/dot"), nullptr);  // single pictures come first
+    const engine::Sprite* star = Manager().LoadTexture("ui/star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->name, "star");
+    EXPECT_EQ(Manager().SheetNames(), (std::vector<std::string>{"ui/atlas1"}));
 }
 
 TEST_F(TextureManagerTest, WithoutADescriptionOnlySinglePicturesAreFound) {
