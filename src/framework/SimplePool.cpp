@@ -15,6 +15,14 @@ using engine::Log;
 using engine::Transform;
 using engine::Vector3;
 
+namespace {
+
+// Frame steps subtracted in floats leave a hair above zero in the frame whose clock reaches
+// the delay; far below any frame's length.
+constexpr float kLifeTolerance = 1e-5f;
+
+}  // namespace
+
 SimplePool::SimplePool() {
     SetUpdates(true);
 }
@@ -164,7 +172,7 @@ void SimplePool::Update() {
         GameObject* clone = record.Clone.Get();
         if (clone) {
             record.Life -= step;
-            if (record.Life > 0.0f) {
+            if (record.Life > kLifeTolerance) {
                 continue;
             }
         }

@@ -152,6 +152,26 @@ TEST_F(SimplePoolTest, ADelayRunsOnGameTimeAndALaterOneDoesNotPushItBack) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(SimplePoolTest, ADelayEndsInTheFrameWhoseClockReachesIt) {
+    struct Case {
+        float delay;
+        double step;
+        int frames;
+    };
+    const Case cases[] = {{0.5f, 1.0 / 60.0, 30}, {0.3f, 0.1, 3}, {1.0f, 0.1, 10}, {0.7f, 0.1, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        engine::GameObject* clone = Spawn();
+        Despawn(clone, c.delay);
+        for (int frame = 1; frame < c.frames; ++frame) {
+            loop.Tick(c.step);
+        }
+        EXPECT_TRUE(clone->ActiveSelf());
+        loop.Tick(c.step);
+        EXPECT_FALSE(clone->ActiveSelf());
+    }
+}
+
 TEST_F(SimplePoolTest, RecycledDelayRecordsStillCountDown) {
     engine::GameObject* clone = Spawn();
     for (int round = 0; round < 2; ++round) {
