@@ -12,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/trace/Trace.h"
 #include "scenes/SceneCatalog.h"
 #include "themes/ThemeResource.h"
@@ -78,6 +79,8 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     // The network starts when the first screen initialises the ads.
     AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures);
+    // Sprites loaded by resource path come from the store that draws them.
+    engine::SpriteAssets::SetTextures(&textures);
     engine::World& world = session->loop.GetWorld();
     SceneCatalog::RegisterAll(world, &textures);
     FirstScene::Open(world, options);
@@ -96,6 +99,7 @@ GameSession::~GameSession() {
     // No ad event may reach the game once its objects start to go.
     AdNetwork::Instance().Shutdown();
     engine::Trace::Close();
+    engine::SpriteAssets::SetTextures(nullptr);
 }
 
 GameSession::PreferencesInstall::PreferencesInstall(engine::PrefsStore& store) {

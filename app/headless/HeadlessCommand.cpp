@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameSession.h"
+#include "ScriptedScreenshots.h"
 #include "ads/AdNetwork.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/HeadlessDriver.h"
@@ -19,23 +20,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // Longer than any answer of the ad network takes without latency.
 constexpr AdNetwork::Milliseconds kAdWait{2000};
-
-/// Writes the pictures the script asks for at the end of this tick; false when one fails.
-bool TakeScreenshots(engine::SoftwareCanvas& canvas, GameSession& session) {
-    bool written = true;
-    bool drawn = false;
-    for (const engine::ScriptedScreenshot& shot : session.Screenshots()) {
-        if (shot.frame != engine::Time::FrameCount()) {
-            continue;
-        }
-        if (!drawn) {
-            canvas.Render(session.Loop().GetWorld());
-            drawn = true;
-        }
-        written = canvas.SavePng(shot.file) && written;
-    }
-    return written;
-}
 
 /// Gives the canvas and the screen the size the script asks for from tick `frame` on, as a
 /// window's renderer does when the window changes size; false when the canvas cannot.
@@ -66,22 +50,26 @@ int HeadlessCommand::Run(const RunOptions& options) {
         return 2;
     }
     engine::Screen::SetSize(kWidth, kHeight);
-    // Ads load at once and every answer lands before the next tick, so a run repeats.
+    // Ads load at once and every answer lands between two ticks, never within one, so a run
+    // repeats, pictures included.
     AdNetwork& ads = AdNetwork::Instance();
     ads.SetLatency(AdNetwork::Milliseconds(0));
+    ads.HoldTasks(true);
     engine::GameLoop& loop = session->Loop();
+    ScriptedScreenshots screenshots(*canvas, session->Screenshots());
+    loop.SetRenderer(&screenshots);
     engine::HeadlessDriver driver(loop);
     bool scriptDone = true;
     // A quit (the game's own, a signal's, or a script's failed tap) ends the run early.
     for (uint64_t frame = 0; frame < options.frames.value_or(1) && !loop.QuitRequested(); ++frame) {
-        if (!ads.WaitIdle(kAdWait)) {
+        if (!ads.RunHeld(kAdWait)) {
             engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
         }
         scriptDone = TakeResizes(*canvas, *session, engine::Time::FrameCount() + 1) && scriptDone;
         driver.RunFrames(1);
-        scriptDone = TakeScreenshots(*canvas, *session) && scriptDone;
     }
-    if (session->GetInput().ScriptFailed() || !scriptDone) {
+    loop.SetRenderer(nullptr);
+    if (session->GetInput().ScriptFailed() || !scriptDone || !screenshots.AllWritten()) {
         return 1;
     }
     if (options.screenshot.empty()) {

@@ -10,10 +10,12 @@
 #include "ads/AdNetwork.h"
 #include "board/BaseUtil.h"
 #include "board/Random.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -88,6 +90,18 @@ uint64_t PlayingScreen::RunUntilScreenStarted() {
                const GameManager* manager = FindManager();
                return manager != nullptr && manager->CurrentState() != GameState::Entry;
            });
+}
+
+void PlayingScreen::RunUntilLoaded(const std::string& scene) {
+    const Zarn::Core::SceneManager& loader = *Zarn::Core::SceneManager::Instance;
+    TickUntil([&] {
+        return World().ActiveSceneName() == scene &&
+               loader.state == Zarn::Core::SceneManagerState::Normal;
+    });
+}
+
+void PlayingScreen::SetPreference(std::string_view key, int value) {
+    engine::Application::Preferences()->SetInt(key, value);
 }
 
 void PlayingScreen::RunUntilPlaying() {

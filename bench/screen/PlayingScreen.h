@@ -1,11 +1,14 @@
-// A game screen run as the headless command runs it, for the screen's benchmarks.
+// A screen of the game run as the headless command runs it, for the screens' benchmarks.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "GameSession.h"
 #include "board/DifficultLevel.h"
@@ -31,10 +34,17 @@ class PlayingScreen {
     /// Ticks until the loader has finished the load and the new screen's Initialize has
     /// started its game (its manager has left the state Entry); returns the ticks run.
     uint64_t RunUntilScreenStarted();
+    /// Ticks until the loader has finished loading `scene`.
+    void RunUntilLoaded(const std::string& scene);
     /// Ticks until the board takes touches (state EnterLevel).
     void RunUntilPlaying();
+    /// Stores a preference, as an earlier run would have; before the first tick, the screen
+    /// reads it as it starts.
+    void SetPreference(std::string_view key, int value);
     /// One tick at the headless step.
     void Tick() { driver->RunFrames(1); }
+    /// `count` ticks.
+    void Ticks(int count) { driver->RunFrames(count); }
     /// Draws the current frame on the canvas.
     void Draw();
     /// Queues input script lines (engine/input/InputScript.h) from the next tick on; the
@@ -63,3 +73,20 @@ class PlayingScreen {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<engine::HeadlessDriver> driver;
 };
+
+/// One tick between two measured frames, itself not measured.
+inline void TickUnmeasured(benchmark::State& state, PlayingScreen& screen) {
+    state.PauseTiming();
+    screen.Tick();
+    state.ResumeTiming();
+}
+
+/// Measures the frames of the screen as it goes on, each after an unmeasured tick. A first
+/// frame is drawn unmeasured: the texts and pictures of the screen are made once.
+inline void MeasureFrames(benchmark::State& state, PlayingScreen& screen) {
+    screen.Draw();
+    for (auto _ : state) {
+        TickUnmeasured(state, screen);
+        screen.Draw();
+    }
+}

@@ -9,20 +9,10 @@ namespace {
 // The pause popup slides in over a few ticks; a second is past its animation.
 constexpr int kPopupSettleTicks = 60;
 
-void TickUnmeasured(benchmark::State& state, PlayingScreen& screen) {
-    state.PauseTiming();
-    screen.Tick();
-    state.ResumeTiming();
-}
-
 void BM_FrameInPlay(benchmark::State& state) {
     PlayingScreen screen;
     screen.RunUntilPlaying();
-    screen.Draw();  // the texts and pictures of the screen are made once
-    for (auto _ : state) {
-        TickUnmeasured(state, screen);
-        screen.Draw();
-    }
+    MeasureFrames(state, screen);
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -50,18 +40,12 @@ void BM_FrameWithPausePopup(benchmark::State& state) {
     PlayingScreen screen;
     screen.RunUntilPlaying();
     screen.Script("frame 1 press GameScene.OnPauseClick\n");
-    for (int tick = 0; tick < kPopupSettleTicks; ++tick) {
-        screen.Tick();
-    }
+    screen.Ticks(kPopupSettleTicks);
     if (!screen.Manager().isPause) {
         state.SkipWithError("the pause button did not pause the game");
         return;
     }
-    screen.Draw();
-    for (auto _ : state) {
-        TickUnmeasured(state, screen);
-        screen.Draw();
-    }
+    MeasureFrames(state, screen);
 }
 BENCHMARK(BM_FrameWithPausePopup)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -90,9 +90,12 @@ void Application::SetClipboardWriter(ClipboardWriter writer) {
 }
 
 void Application::Quit() {
-    Trace::Emit("quit");
+    // The loop traces its quit once, however many ask for it (a script's failed tap, the
+    // game's own quit, then the session's at its end).
     if (GameLoop* loop = GameLoop::Current()) {
         loop->Quit();
+    } else {
+        Trace::Emit("quit");
     }
     if (PrefsStore* prefs = Current().prefs) {
         prefs->OnQuit();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -70,11 +69,19 @@ std::optional<double> OggDuration(const Bytes& bytes) {
 }  // namespace
 
 std::optional<double> ReadClipDuration(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         return std::nullopt;
     }
-    const Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // One read of the whole file: a clip of music is megabytes, too many to take a byte at a
+    // time.
+    const std::streamoff size = file.tellg();
+    Bytes bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
     if (HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE")) {
         return WavDuration(bytes);
     }

@@ -132,6 +132,7 @@ void GameLoop::Quit() {
         return;
     }
     quitRequested = true;
+    Trace::Emit("quit");
     ForEachActiveComponent([](Component& component) { component.NotifyQuit(); });
 }
 

@@ -51,7 +51,7 @@ class GameLoop {
     /// Tells every enabled component on an active object that the application was paused
     /// (true) or resumed (false).
     void NotifyPause(bool paused);
-    /// Tells them the application quits, once, and asks the driver to stop.
+    /// Tells them the application quits, once, traces "quit" and asks the driver to stop.
     void Quit();
     bool QuitRequested() const { return quitRequested; }
 

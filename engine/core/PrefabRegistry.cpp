@@ -30,4 +30,19 @@ const GameObject* PrefabRegistry::Load(std::string_view path) {
     return entry->second.prefab.get();
 }
 
+std::vector<std::string> PrefabRegistry::PathsIn(std::string_view folder) const {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') {
+        prefix += '/';
+    }
+    std::vector<std::string> paths;
+    for (auto entry = entries.lower_bound(prefix);
+         entry != entries.end() && entry->first.starts_with(prefix); ++entry) {
+        if (entry->first.find('/', prefix.size()) == std::string::npos) {
+            paths.push_back(entry->first);
+        }
+    }
+    return paths;
+}
+
 }  // namespace engine

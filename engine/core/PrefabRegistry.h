@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,9 @@ class PrefabRegistry {
     bool Has(std::string_view path) const;
     /// The template of the path, or null when none is registered.
     const GameObject* Load(std::string_view path);
+    /// The registered paths directly inside a folder ("Templates/" or "Templates"), not in
+    /// its subfolders, in name order.
+    std::vector<std::string> PathsIn(std::string_view folder) const;
 
   private:
     struct Entry {

@@ -21,4 +21,13 @@ const Texture* HeadlessTextureStore::Load(std::string_view path) {
     return found->second.get();
 }
 
+bool HeadlessTextureStore::Unload(std::string_view path) {
+    const auto found = textures.find(path);
+    if (found == textures.end()) {
+        return false;
+    }
+    textures.erase(found);
+    return true;
+}
+
 }  // namespace engine

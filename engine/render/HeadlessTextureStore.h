@@ -18,6 +18,7 @@ class HeadlessTextureStore : public TextureStore {
     /// Whether `path` was added.
     bool Has(std::string_view path) const { return textures.contains(path); }
     const Texture* Load(std::string_view path) override;
+    bool Unload(std::string_view path) override;
 
   private:
     // unique_ptr: the textures' addresses are handed out and must not move.

@@ -57,6 +57,21 @@ bool AdNetwork::WaitIdle(Milliseconds timeout) {
     return changed.wait_for(lock, timeout, [this] { return queue.empty() && !busy; });
 }
 
+void AdNetwork::HoldTasks(bool hold) {
+    {
+        std::lock_guard lock(mutex);
+        held = hold;
+    }
+    changed.notify_all();
+}
+
+bool AdNetwork::RunHeld(Milliseconds timeout) {
+    HoldTasks(false);
+    const bool idle = WaitIdle(timeout);
+    HoldTasks(true);
+    return idle;
+}
+
 void AdNetwork::Shutdown() {
     std::thread stopped;
     {
@@ -98,7 +113,7 @@ void AdNetwork::Run() {
 
 bool AdNetwork::NextTask(std::unique_lock<std::mutex>& lock, Task& task) {
     while (!stopping) {
-        if (queue.empty()) {
+        if (queue.empty() || held) {
             changed.wait(lock);
             continue;
         }

@@ -50,6 +50,12 @@ class AdNetwork {
     void Post(Task task, Milliseconds delay = Milliseconds(0));
     /// Waits until no task is queued or running; false when `timeout` passed first.
     [[nodiscard]] bool WaitIdle(Milliseconds timeout);
+    /// While held, the worker runs no task until RunHeld: a run that steps its ticks by hand
+    /// lets the network answer between two ticks only, never in the middle of one.
+    void HoldTasks(bool hold);
+    /// Lets the worker run what is queued (and what that posts) until it is idle, then holds
+    /// it again; false when `timeout` passed first.
+    [[nodiscard]] bool RunHeld(Milliseconds timeout);
     /// Drops the queued tasks, lets a running one finish and joins the worker.
     void Shutdown();
 
@@ -80,6 +86,7 @@ class AdNetwork {
     bool running = false;
     bool stopping = false;
     bool busy = false;  // the worker is running a task
+    bool held = false;  // tasks wait for RunHeld
     std::shared_ptr<RewardedVideoAd> rewardedVideo;
     std::thread worker;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/GameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "framework/BaseUtils.h"
+#include "framework/BaseUtilsTemplates.h"
 #include "framework/DontDestroy.h"
 
 namespace Zarn::Core {

@@ -64,6 +64,25 @@ TEST_F(AdNetworkTest, RunsDueTasksInTheOrderPostedAndNotOneThatIsNotDueYet) {
     }
 }
 
+// Held, nothing runs between two RunHeld calls: a stepped run sees answers only between ticks.
+TEST_F(AdNetworkTest, HeldTasksRunOnlyInRunHeldWithWhatTheyPost) {
+    network.HoldTasks(true);
+    std::vector<std::string> ran;  // written on the worker, read once it is idle
+    network.Post([this, &ran] {
+        ran.push_back("first");
+        network.Post([&ran] { ran.push_back("posted by first"); });
+    });
+    EXPECT_FALSE(network.WaitIdle(milliseconds(20))) << "a held task ran";
+
+    ASSERT_TRUE(network.RunHeld(std::chrono::seconds(10)));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "posted by first"}));
+
+    network.Post([&ran] { ran.push_back("late"); });
+    EXPECT_FALSE(network.WaitIdle(milliseconds(20))) << "held again after RunHeld";
+    ASSERT_TRUE(network.RunHeld(std::chrono::seconds(10)));
+    EXPECT_EQ(ran.back(), "late");
+}
+
 TEST_F(AdNetworkTest, ShutdownDropsQueuedWorkJoinsAndRefusesMore) {
     network.SetLatency(std::chrono::hours(1));
     const auto ad = InterstitialAd::Create("unit");

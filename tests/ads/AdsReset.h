@@ -8,6 +8,7 @@
 /// Stops the network's thread and forgets every unit and hand-over the facade holds.
 inline void ForgetAds(AdNetwork& network) {
     network.Shutdown();
+    network.HoldTasks(false);
     Media::bannerUnit = nullptr;
     Media::interstitialUnit = nullptr;
     Media::rewardedUnit = nullptr;

@@ -1,45 +1,31 @@
 // Playing the board of the Time mode through the built binary: pairs, hints, shuffles, the
 // rewarded videos and extra time, as a player sees them.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameScreenRun.h"
+#include "Screenshot.h"
 #include "board/CoreGame.h"
 #include "board/GameStrategy.h"
 #include "board/IGameStrategy.h"
 #include "board/Matrix.h"
 #include "board/StrategyFactory.h"
+#include "settings/IntArrayEncoding.h"
 
 namespace {
 
 using nlohmann::json;
-
-/// A traced board and where its cells are drawn.
-struct BoardLayout {
-    json board;
-    float x0, y0, dx, dy;
-
-    /// From a "board" line of the trace.
-    static BoardLayout Of(const json& line) {
-        return {line.at("board"), line.at("cell0")[0], line.at("cell0")[1], line.at("step")[0],
-                line.at("step")[1]};
-    }
-    /// The window pixel of a point of cell (row, col), in cell units from its centre.
-    int X(float col) const { return static_cast<int>(x0 + col * dx); }
-    int Y(float row) const { return static_cast<int>(y0 + row * dy); }
-};
 
 /// The first board of seed 5, the same in every run.
 BoardLayout BoardOfSeedFive() {
@@ -68,63 +54,6 @@ std::string CloseAdAt(int frame) {
     const std::string at = "frame " + std::to_string(frame);
     return at + " down 1081 35\n" + at + " up 1081 35\n";
 }
-
-/// A scripted screenshot into the folder; the name is the frame's.
-std::string ShootAt(const TempFolder& folder, int frame) {
-    return "frame " + std::to_string(frame) + " screenshot " +
-           (folder.Path() / (std::to_string(frame) + ".png")).string() + "\n";
-}
-
-/// A screenshot read back as 8-bit RGBA.
-class BoardScreenshot {
-  public:
-    BoardScreenshot(const TempFolder& folder, int frame) {
-        const std::string file = (folder.Path() / (std::to_string(frame) + ".png")).string();
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded != nullptr) {
-            surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool Loaded() const { return surface != nullptr; }
-
-    struct Rgba {
-        uint8_t r, g, b, a;
-    };
-    Rgba At(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        const uint8_t* pixel = row + x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    bool IsRed(int x, int y) const {
-        const Rgba pixel = At(x, y);
-        return pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
-    }
-    /// Pixels of the rectangle [x0, x1) x [y0, y1) whose colour differs from `other`'s.
-    int DifferencesIn(const BoardScreenshot& other, int x0, int y0, int x1, int y1) const {
-        int differ = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const Rgba a = At(x, y), b = other.At(x, y);
-                differ += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
-            }
-        }
-        return differ;
-    }
-    /// The same within the cell's rectangle (its whole step around its centre).
-    int DifferencesInCell(const BoardScreenshot& other, const BoardLayout& board, int row,
-                          int col) const {
-        const int top = std::min(board.Y(row - 0.5f), board.Y(row + 0.5f));
-        const int bottom = std::max(board.Y(row - 0.5f), board.Y(row + 0.5f));
-        return DifferencesIn(other, board.X(col - 0.5f), top, board.X(col + 0.5f), bottom);
-    }
-
-  private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface;
-};
 
 /// The rectangle of a button the run showed last, as traced.
 json LastButtonRect(const GameScreenRun& run, const std::string& name) {
@@ -178,7 +107,7 @@ TEST_F(PairlineBoardPlay, TwoTappedTwinsShowARedLineOverBothCardsBeforeTheyGo) {
                    30);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_EQ(run.Named("pair").size(), 1u);
-    const BoardScreenshot before(folder, 19), during(folder, 22);
+    const Screenshot before(folder, 19), during(folder, 22);
     ASSERT_TRUE(before.Loaded() && during.Loaded()) << IMG_GetError();
     const int y = first->Y(twins->row);
     // The twins lie side by side: the line runs from one centre to the other.
@@ -249,7 +178,7 @@ TEST_F(PairlineBoardPlay, HintMarkersBlinkUntilTheirPairIsJoined) {
                    70);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_EQ(run.Named("pair").size(), 1u);
-    const BoardScreenshot half(folder, 16), faded(folder, 22), after(folder, 60), later(folder, 66);
+    const Screenshot half(folder, 16), faded(folder, 22), after(folder, 60), later(folder, 66);
     ASSERT_TRUE(half.Loaded() && faded.Loaded() && after.Loaded() && later.Loaded());
     EXPECT_GT(half.DifferencesInCell(faded, *first, row, col), 0) << "the markers do not blink";
     EXPECT_EQ(after.DifferencesInCell(later, *first, row, col), 0) << "still blinking";
@@ -328,7 +257,7 @@ TEST_F(PairlineShuffleOffer, WithoutALoadedVideoTheOfferSaysSoInItsMessage) {
     const json close = LastButtonRect(failed, "YesNoPopup.OnCloseButtonClicked");
     ASSERT_FALSE(yes.is_null() || no.is_null() || close.is_null()) << "no yes/no popup";
     EXPECT_EQ(LastButtonRect(offered, "YesNoPopup.Yes"), yes);
-    const BoardScreenshot watch(sim, kOffered + 1), none(fail, kOffered + 1);
+    const Screenshot watch(sim, kOffered + 1), none(fail, kOffered + 1);
     ASSERT_TRUE(watch.Loaded() && none.Loaded());
     const int left = yes[0], right = no[2];
     EXPECT_EQ(none.DifferencesIn(watch, left, close[1], right, close[3]), 0) << "the title bar";
@@ -346,13 +275,14 @@ TEST_F(PairlineBoardPlay, ExtraTimeStopsAtTheMatchTime) {
         << "back to the match time, not 30 s past it";
 }
 
-// Every level shifts the cards its own way, up to level 9. The levels are cleared by
-// script: each run replays the taps planned so far, and the board it ends on (a new level or
-// a reshuffle, both drawn from the seed) plans the next taps with the rules.
+// Every level shifts the cards its own way, up to level 9. Each level is a run that continues
+// the stored first game of seed 5 at that level, cleared by taps planned with the rules.
 class PairlineShiftKinds : public testing::Test {
   protected:
     static constexpr int kTicksPerPair = 24;  // the removal takes 18
     static constexpr int kLastLevel = 9;
+    /// The board of a continued game is laid out by then.
+    static constexpr int kFirstTap = 20;
 
     static Matrix MatrixOf(const json& rows) {
         Matrix board(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
@@ -379,10 +309,11 @@ class PairlineShiftKinds : public testing::Test {
     }
 
     /// What a search for a clearing order has tried: boards known not to clear, and how
-    /// many more boards it may try.
+    /// many more boards it may try: a board not cleared within it gives way to another deal
+    /// of its cards.
     struct Search {
         std::set<std::vector<int32_t>> stuck;
-        int budget = 20000;
+        int budget = 2000;
     };
 
     /// Pairs that empty the board under the rules' shifts: a depth-first search over every
@@ -422,8 +353,8 @@ class PairlineShiftKinds : public testing::Test {
         return std::nullopt;
     }
 
-    /// Taps from `frame` on that clear the board, then the interstitial closed; the frame
-    /// after them, or none when no way to clear it was found.
+    /// Taps from `frame` on that clear the board; the frame after the last removal, or none
+    /// when no way to clear it was found.
     static std::optional<int> PlanLevel(const Matrix& board, GameStrategy strategy, int frame,
                                         std::string& script) {
         Search search;
@@ -436,8 +367,90 @@ class PairlineShiftKinds : public testing::Test {
             script += TapCellAt(frame, a.row, a.col) + TapCellAt(frame + 2, b.row, b.col);
             frame += kTicksPerPair;
         }
-        script += CloseAdAt(frame + 10);
-        return frame + 20;
+        return frame;
+    }
+
+    /// The cards of `board` dealt again over its inner cells by the `deal`-th draw of a fixed
+    /// generator, for another board of the same cards.
+    static Matrix Redealt(const Matrix& board, unsigned deal) {
+        std::vector<Cell> inner;
+        for (int r = 1; r + 1 < board.Rows(); ++r) {
+            for (int c = 1; c + 1 < board.Cols(); ++c) {
+                inner.emplace_back(r, c);
+            }
+        }
+        std::mt19937 draw(deal);
+        Matrix dealt = board;
+        for (size_t i = inner.size(); i > 1; --i) {
+            const size_t j = draw() % i;
+            std::swap(dealt[inner[i - 1]], dealt[inner[j]]);
+        }
+        return dealt;
+    }
+
+    /// Makes `board` a board of its cards that `strategy` can clear, and adds the taps from
+    /// `frame` on that clear it to `script`; the frame after the last removal. The board
+    /// itself first, then deals of its cards, as one board may not clear by every rule.
+    static std::optional<int> ClearableBoard(Matrix& board, GameStrategy strategy, int frame,
+                                             std::string& script) {
+        const Matrix cards = board;
+        for (unsigned deal = 0; deal < 20; ++deal) {
+            board = deal == 0 ? cards : Redealt(cards, deal);
+            if (std::optional<int> end = PlanLevel(board, strategy, frame, script)) {
+                return end;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A run that continues the stored first game of seed 5 at `level` with `board`, playing
+    /// `script`.
+    static GameScreenRun ContinueAtLevel(const TempFolder& folder, int level, const Matrix& board,
+                                         const std::string& script, int frames) {
+        json stored = StoredGameOf("TimeModeScene");
+        stored["ints"]["LEVEL0"] = level;
+        stored["strings"]["MATRIX0"] = IntArrayEncoding::Encode(ValuesOf(board));
+        WriteStoredPrefs(folder, stored);
+        return PlayScreen(folder, script, frames, {"--continue"});
+    }
+
+    /// Checks each pair of the run against the rule of the board it was made on, and the
+    /// screenshot after the first pair against the board; adds the rules it checked.
+    static void CheckPairs(const GameScreenRun& run, const TempFolder& folder,
+                           std::set<int>& checked) {
+        json before;
+        json layout;
+        for (const json& line : run.events) {
+            if (line.at("event") == "board") {
+                layout = line;
+            }
+            if (line.at("event") == "pair") {
+                CheckPair(line, before, layout, folder, checked);
+            }
+            if (line.contains("board")) {
+                before = line;
+            }
+        }
+    }
+
+    static void CheckPair(const json& pair, const json& before, const json& layout,
+                          const TempFolder& folder, std::set<int>& checked) {
+        const int strategy = layout.at("strategy");
+        Matrix expected = MatrixOf(before.at("board"));
+        StrategyFactory::CreateInstance(static_cast<GameStrategy>(strategy))
+            ->DoPair(expected, CellOf(pair.at("a")), CellOf(pair.at("b")));
+        EXPECT_EQ(MatrixOf(pair.at("board")), expected)
+            << "strategy " << strategy << " at frame " << pair.at("frame");
+        if (!checked.insert(strategy).second) {
+            return;
+        }
+        const Screenshot shot(folder, pair.at("frame").get<int>() + 20);
+        ASSERT_TRUE(shot.Loaded()) << "no screenshot after the first pair of " << strategy;
+        const BoardLayout drawn = BoardLayout::Of(layout);
+        EXPECT_EQ(MisdrawnCells(shot, drawn, pair.at("board")), 0)
+            << "the cards after a pair of strategy " << strategy;
+        EXPECT_GE(MisdrawnCells(shot, drawn, before.at("board")), 2)
+            << "the pair's cards still show";
     }
 
     /// The script with a screenshot into `folder` at each of `frames`, in frame order.
@@ -457,13 +470,11 @@ class PairlineShiftKinds : public testing::Test {
 
     /// Cells whose picture shows where the board has none, or none where it has one: near a
     /// corner of its cell a card shows its light frame over the dark background.
-    static int MisdrawnCells(const BoardScreenshot& shot, const BoardLayout& layout,
-                             const json& board) {
+    static int MisdrawnCells(const Screenshot& shot, const BoardLayout& layout, const json& board) {
         int misdrawn = 0;
         for (int r = 1; r + 1 < static_cast<int>(board.size()); ++r) {
             for (int c = 1; c + 1 < static_cast<int>(board[r].size()); ++c) {
-                const BoardScreenshot::Rgba pixel =
-                    shot.At(layout.X(c + 0.42f), layout.Y(r + 0.42f));
+                const Screenshot::Rgba pixel = shot.At(layout.X(c + 0.42f), layout.Y(r + 0.42f));
                 const bool drawn = pixel.r + pixel.g + pixel.b > 3 * 150;
                 misdrawn += drawn != (board[r][c] != 0) ? 1 : 0;
             }
@@ -473,55 +484,29 @@ class PairlineShiftKinds : public testing::Test {
 };
 
 TEST_F(PairlineShiftKinds, EachLevelsPairsShiftAndRedrawTheBoardByItsRule) {
-    std::string script;
-    std::vector<int> firstPairShots;  // after the first removal of each level
-    int end = 0;
-    GameScreenRun run;
-    for (int level = 1; level <= kLastLevel; ++level) {
-        TempFolder folder;
-        run = PlayScreen(folder, script, end + 30);
-        ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-        const json board = run.Named("board").back();
-        ASSERT_EQ(board.at("level"), level);
-        const int start = std::max(board.at("frame").get<int>() + 10, end);
-        const std::optional<int> next =
-            PlanLevel(MatrixOf(board.at("board")),
-                      static_cast<GameStrategy>(board.at("strategy").get<int>()), start, script);
-        ASSERT_TRUE(next) << "found no way to clear level " << level;
-        firstPairShots.push_back(start + 22);
-        end = *next;
-    }
-    TempFolder folder;
-    run = PlayScreen(folder, WithShots(script, firstPairShots, folder), end);
-    ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-
+    // The cards of the first board of seed 5, dealt so that each level's rule can clear them.
+    const json firstBoard = BoardOfSeedFive().board;
     std::set<int> checked;
-    json before;
-    json layout;
-    for (const json& line : run.events) {
-        if (line.at("event") == "board") {
-            layout = line;
-        }
-        if (line.at("event") == "pair") {
-            const int strategy = layout.at("strategy");
-            Matrix expected = MatrixOf(before.at("board"));
-            StrategyFactory::CreateInstance(static_cast<GameStrategy>(strategy))
-                ->DoPair(expected, CellOf(line.at("a")), CellOf(line.at("b")));
-            EXPECT_EQ(MatrixOf(line.at("board")), expected)
-                << "strategy " << strategy << " at frame " << line.at("frame");
-            if (checked.insert(strategy).second) {
-                const BoardScreenshot shot(folder, line.at("frame").get<int>() + 20);
-                ASSERT_TRUE(shot.Loaded()) << "no screenshot after the first pair of " << strategy;
-                const BoardLayout drawn = BoardLayout::Of(layout);
-                EXPECT_EQ(MisdrawnCells(shot, drawn, line.at("board")), 0)
-                    << "the cards after a pair of strategy " << strategy;
-                EXPECT_GE(MisdrawnCells(shot, drawn, before.at("board")), 2)
-                    << "the pair's cards still show";
-            }
-        }
-        if (line.contains("board")) {
-            before = line;
-        }
+    for (int level = 1; level <= kLastLevel; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const GameStrategy strategy = GameStrategyForLevel(level);
+        Matrix board = MatrixOf(firstBoard);
+        std::string script;
+        const std::optional<int> end = ClearableBoard(board, strategy, kFirstTap, script);
+        ASSERT_TRUE(end) << "found no way to clear a board by strategy "
+                         << static_cast<int>(strategy);
+        TempFolder folder;
+        // After the first removal of the level.
+        const int firstPairShot = kFirstTap + 22;
+        const GameScreenRun run =
+            ContinueAtLevel(folder, level, board, WithShots(script, {firstPairShot}, folder), *end);
+        ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+        const std::vector<json> boards = run.Named("board");
+        ASSERT_FALSE(boards.empty());
+        ASSERT_EQ(boards[0].at("level"), level);
+        ASSERT_EQ(boards[0].at("strategy"), static_cast<int>(strategy));
+        ASSERT_EQ(MatrixOf(boards[0].at("board")), board) << "not the stored board";
+        CheckPairs(run, folder, checked);
     }
     EXPECT_EQ(checked, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }

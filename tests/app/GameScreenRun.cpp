@@ -1,6 +1,10 @@
 #include "GameScreenRun.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 using nlohmann::json;
@@ -69,6 +73,22 @@ GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, in
         args.insert(args.begin(), {"--scene", "TimeModeScene"});
     }
     return PlayLaunch(folder, script, frames, args);
+}
+
+const json& StoredGameOf(const std::string& scene) {
+    static std::map<std::string, json> stored;
+    if (const auto found = stored.find(scene); found != stored.end()) {
+        return found->second;
+    }
+    TempFolder folder;
+    const GameScreenRun run = PlayScreen(folder, "", 30, {"--scene", scene});
+    EXPECT_EQ(run.run.exitCode, 0) << run.run.errors;
+    return stored[scene] = json::parse(folder.Read("data/prefs.json"));
+}
+
+void WriteStoredPrefs(const TempFolder& folder, const json& prefs) {
+    std::filesystem::create_directories(folder.Path() / "data");
+    folder.Write("data/prefs.json", prefs.dump());
 }
 
 std::optional<CellPair> NeighbouringTwins(const json& board) {

@@ -30,6 +30,12 @@ GameScreenRun PlayLaunch(const TempFolder& folder, const std::string& script, in
 GameScreenRun PlayScreen(const TempFolder& folder, const std::string& script, int frames,
                          const std::vector<std::string>& extra = {});
 
+/// The preferences a 30-tick run of that game scene at Normal stores on quitting: its new
+/// game, for runs that continue it. Made once per scene.
+const nlohmann::json& StoredGameOf(const std::string& scene);
+/// Writes `prefs` as the preferences of `folder`/data, for a run to find there.
+void WriteStoredPrefs(const TempFolder& folder, const nlohmann::json& prefs);
+
 /// Two cells of a board.
 struct CellPair {
     int row, col, otherRow, otherCol;

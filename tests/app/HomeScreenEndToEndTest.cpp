@@ -17,6 +17,9 @@ using nlohmann::json;
 /// Accepts the statement of a first launch; the menu is there 0.1 s later.
 constexpr const char* kHomeAccept = "frame 5 press PrivacyStatement.Accept\n";
 
+/// When the whole run presses the lose popup's restart, a second after the clock ran out.
+constexpr int kHomeRestartAt = 200;
+
 std::string HomeLine(int frame, const std::string& command) {
     return "frame " + std::to_string(frame) + " " + command + "\n";
 }
@@ -50,12 +53,16 @@ std::vector<std::string> HomeSceneNames(const GameScreenRun& run) {
 
 /// `script` followed by `count` pairs from `frame` on, 40 ticks apart: for each, the hint
 /// button, then a tap on each card it points out, found by a run of the script so far with
-/// `extra`.
+/// `extra` and, unless null, `stored` as its preferences.
 std::string HomeWithHintedPairs(std::string script, int frame, int count,
-                                const std::vector<std::string>& extra = {}) {
+                                const std::vector<std::string>& extra = {},
+                                const json& stored = nullptr) {
     for (int pair = 0; pair < count; ++pair, frame += 40) {
         script += HomeLine(frame, "press MapUI.SearchPair");
         TempFolder probe;
+        if (!stored.is_null()) {
+            WriteStoredPrefs(probe, stored);
+        }
         const std::vector<json> hints = PlayLaunch(probe, script, frame + 1, extra).Named("hint");
         if (hints.size() != static_cast<size_t>(pair + 1)) {
             ADD_FAILURE() << "no hint for pair " << pair;
@@ -226,21 +233,29 @@ TEST(PairlineHome, TheBackKeyQuitsFromHomeWithThePreferencesWritten) {
         folder, HomeAcceptThen({{15, "press HomeScene.OnSettingClick"}, {30, "key back down"}}),
         300);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    ASSERT_FALSE(run.Named("quit").empty());
+    ASSERT_EQ(run.Named("quit").size(), 1u);
     EXPECT_EQ(run.Named("quit").front().at("frame"), 30);
     EXPECT_EQ(run.events.back().at("frame"), 30) << "the run went on";
     EXPECT_EQ(HomeStoredInts(folder).at("PrivacyStatement"), 1);
 }
 
+// Play Normal continues a stored Time game two seconds from its end: its clock runs out near
+// tick 140, as it would after the whole 135 s of a new game.
 TEST(PairlineHome, AWholeRunFromLaunchToALostGameAndARestart) {
+    json stored = StoredGameOf("TimeModeScene");
+    stored["ints"]["HAS_SAVE0"] = 1;
+    stored["ints"]["REMAIN_TIME0"] = 2;
     // No ads: the interstitial after the lost game would cover the lose popup.
     const std::vector<std::string> noAds = {"--ads", "off"};
     const std::string script =
-        HomeWithHintedPairs(HomeAcceptThen({{15, "press HomeScene.OnDynamic"}}), 40, 1, noAds) +
-        HomeLine(8200, "press LosePopup.ResetGame");
+        HomeWithHintedPairs(HomeAcceptThen({{15, "press HomeScene.OnDynamic"}}), 40, 1, noAds,
+                            stored) +
+        HomeLine(kHomeRestartAt, "press LosePopup.ResetGame");
     TempFolder folder;
-    const GameScreenRun run = PlayLaunch(folder, script, 8220, noAds);
+    WriteStoredPrefs(folder, stored);
+    const GameScreenRun run = PlayLaunch(folder, script, kHomeRestartAt + 20, noAds);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+    EXPECT_TRUE(run.Has("state", {{"state", "LoadSavedGame"}})) << "the stored game was not played";
     EXPECT_EQ(run.Named("pair").size(), 1u);
     EXPECT_TRUE(run.Has("state", {{"state", "EndGame"}}));
     EXPECT_TRUE(run.Has("frame", {{"name", "LosePopup"}, {"action", "shown"}}));
@@ -248,7 +263,7 @@ TEST(PairlineHome, AWholeRunFromLaunchToALostGameAndARestart) {
               (std::vector<std::string>{"Empty", "Home", "TimeModeScene", "TimeModeScene"}));
     const std::vector<json> boards = run.Named("board");
     ASSERT_EQ(boards.size(), 2u);
-    EXPECT_GT(boards[1].at("frame").get<int>(), 8200) << "no new game after the restart";
+    EXPECT_GT(boards[1].at("frame").get<int>(), kHomeRestartAt) << "no new game after the restart";
 }
 
 }  // namespace

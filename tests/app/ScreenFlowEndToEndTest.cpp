@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -16,8 +15,19 @@ namespace {
 
 using nlohmann::json;
 
-// Challenge at Normal gives 240 s; at 60 ticks a second the clock runs out near tick 14400.
-constexpr int kChallengeLost = 14500;
+// A stored Challenge game with two of its 240 s left: continued, its clock runs out on tick
+// 126 (60 ticks a second), as it would at the end of a whole game's time.
+constexpr int kChallengeSecondsLeft = 2;
+constexpr int kChallengeLost = 200;
+
+/// Stores the Challenge game in `folder` with kChallengeSecondsLeft on its clock.
+void FlowStoreNearlyLostChallenge(const TempFolder& folder) {
+    json prefs = StoredGameOf("ChallengeModeScene");
+    prefs["ints"]["REMAIN_TIME0"] = kChallengeSecondsLeft;
+    // Stored, losing must leave nothing to resume.
+    prefs["ints"]["HAS_SAVE0"] = 1;
+    WriteStoredPrefs(folder, prefs);
+}
 
 /// Where in the trace the first event of that kind with those fields is, or -1.
 int FlowIndexOf(const GameScreenRun& run, const std::string& event, const json& fields) {
@@ -68,12 +78,12 @@ bool FlowPausedAfter(const GameScreenRun& run, int frame) {
 
 TEST(PairlineScreenFlow, ChallengeTimeRunningOutShowsTheLosePopupAndForgetsTheSave) {
     TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "data");
-    // A game stored earlier: losing must leave nothing to resume.
-    folder.Write("data/prefs.json", R"({"floats": {}, "ints": {"HAS_SAVE0": 1}, "strings": {}})");
+    FlowStoreNearlyLostChallenge(folder);
     const GameScreenRun run =
-        PlayScreen(folder, "", kChallengeLost, {"--scene", "ChallengeModeScene"});
+        PlayScreen(folder, "", kChallengeLost, {"--scene", "ChallengeModeScene", "--continue"});
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+    ASSERT_TRUE(run.Has("state", {{"state", "LoadSavedGame"}}))
+        << "the stored game was not continued";
     const int lost = FlowFrameOf(run, "state", {{"state", "EndGame"}});
     ASSERT_GT(lost, 0) << "the clock never ran out";
     EXPECT_EQ(FlowFrameOf(run, "frame", {{"name", "LosePopup"}, {"action", "shown"}}), lost);
@@ -94,6 +104,8 @@ struct RestartCase {
     /// Opens the popup and presses its restart button.
     const char* script;
     int frames;
+    /// Whether the run continues the Challenge game stored kChallengeSecondsLeft from its end.
+    bool nearlyLost;
 };
 
 class PairlineRestart : public testing::TestWithParam<RestartCase> {};
@@ -102,8 +114,12 @@ class PairlineRestart : public testing::TestWithParam<RestartCase> {};
 TEST_P(PairlineRestart, RestartingFromAPopupLoadsTheTimeMode) {
     const RestartCase restart = GetParam();
     TempFolder folder;
-    const GameScreenRun run =
-        PlayScreen(folder, restart.script, restart.frames, {"--scene", restart.scene});
+    std::vector<std::string> extra = {"--scene", restart.scene};
+    if (restart.nearlyLost) {
+        FlowStoreNearlyLostChallenge(folder);
+        extra.push_back("--continue");
+    }
+    const GameScreenRun run = PlayScreen(folder, restart.script, restart.frames, extra);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     const std::vector<json> scenes = run.Named("scene");
     ASSERT_GE(scenes.size(), 3u) << "no scene followed " << restart.scene;
@@ -114,13 +130,13 @@ TEST_P(PairlineRestart, RestartingFromAPopupLoadsTheTimeMode) {
 
 INSTANTIATE_TEST_SUITE_P(LoseAndPausePopups, PairlineRestart,
                          testing::Values(RestartCase{"FromTheLosePopup", "ChallengeModeScene",
-                                                     "frame 14440 press InterstitialAd.Close\n"
-                                                     "frame 14450 press LosePopup.ResetGame\n",
-                                                     kChallengeLost},
+                                                     "frame 160 press InterstitialAd.Close\n"
+                                                     "frame 170 press LosePopup.ResetGame\n",
+                                                     kChallengeLost, true},
                                          RestartCase{"FromThePausePopup", "LeisureModeScene",
                                                      "frame 10 press GameScene.OnPauseClick\n"
                                                      "frame 20 press PausePopup.ResetGame\n",
-                                                     60}),
+                                                     60, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The back key going down opens the screen's pause dialog, even under a popup; coming up it
@@ -157,24 +173,12 @@ TEST(PairlineScreenFlow, TheBackKeyOpensThePauseDialogOnPress) {
     EXPECT_FALSE(run.Has("frame", {{"action", "dismissed"}}));
 }
 
-// A Survival game as a short run of the binary stores it, for the runs that continue it.
-const json& FlowStoredSurvivalGame() {
-    static const json prefs = [] {
-        TempFolder folder;
-        const GameScreenRun run = PlayScreen(folder, "", 30, {"--scene", "SurvivalModeScene"});
-        EXPECT_EQ(run.run.exitCode, 0) << run.run.errors;
-        return json::parse(folder.Read("data/prefs.json"));
-    }();
-    return prefs;
-}
-
 /// Continues the stored Survival game with `score`, playing `script`; the store at the end is
 /// in `folder`/data/prefs.json.
 GameScreenRun FlowContinueSurvival(const TempFolder& folder, int score, const std::string& script) {
-    json prefs = FlowStoredSurvivalGame();
+    json prefs = StoredGameOf("SurvivalModeScene");
     prefs["ints"]["SCORE0"] = score;
-    std::filesystem::create_directories(folder.Path() / "data");
-    folder.Write("data/prefs.json", prefs.dump());
+    WriteStoredPrefs(folder, prefs);
     return PlayScreen(folder, script, 60, {"--scene", "SurvivalModeScene", "--continue"});
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameLoop.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "framework/BaseUtils.h"
+#include "framework/BaseUtilsTemplates.h"
 #include "framework/SimplePool.h"
 
 namespace {

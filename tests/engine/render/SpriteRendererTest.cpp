@@ -158,5 +158,17 @@ TEST(HeadlessTextureStore, KnowsOnlyTheSizesItWasGiven) {
     EXPECT_EQ(capture.Entries().size(), 1u);
 }
 
+TEST(HeadlessTextureStore, AnUnloadedTextureIsGoneUntilAddedAgain) {
+    HeadlessTextureStore store;
+    store.Add("a.png", 2, 3);
+    EXPECT_TRUE(store.Unload("a.png"));
+    EXPECT_FALSE(store.Has("a.png"));
+    EXPECT_FALSE(store.Unload("a.png"));
+    LogCapture capture;
+    EXPECT_EQ(store.Load("a.png"), nullptr);
+    store.Add("a.png", 2, 3);
+    EXPECT_NE(store.Load("a.png"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

@@ -97,9 +97,9 @@ SDL_Texture* ScaledSpriteCache::Scale(SDL_Texture* source, const Cut& cut) {
     }
     const TextureStateSaver saved(source);
     SDL_SetTextureBlendMode(scaled, saved.Blend());
-    // Copied rather than blended, unmodulated: the draws blend and tint the copy.
+    // Copied rather than blended, tinted but at full alpha: the draws blend and fade the copy.
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureColorMod(source, cut.tintRed, cut.tintGreen, cut.tintBlue);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     const SDL_Rect rect{cut.x, cut.y, cut.width, cut.height};

@@ -10,17 +10,19 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// A cut of a texture scaled to a whole number of pixels, kept in a texture of exactly that
-/// size with the source's blend mode. A size is scaled only once it has been asked for in
-/// two frames in a row, so an animation that changes the size every frame makes none.
-/// Cuts not asked for during kIdleFrames frames are dropped, and past kMaxPixels in all the
-/// least recently used go first.
+/// A cut of a texture scaled to a whole number of pixels and tinted, kept in a texture of
+/// exactly that size with the source's blend mode; the alpha is left to the draw. A size is scaled
+/// only once it has been asked for in two frames in a row, so an animation that changes the size
+/// every frame makes none. Cuts not asked for during kIdleFrames frames are dropped, and past
+/// kMaxPixels in all the least recently used go first.
 class ScaledSpriteCache {
   public:
     static constexpr uint64_t kIdleFrames = 60;
     static constexpr std::size_t kMaxPixels = 4 * 1024 * 1024;  // 16 MB at 4 bytes a pixel
 
-    /// A source rectangle in texels and the size it is drawn at in pixels.
+    /// A source rectangle in texels, the size it is drawn at in pixels and the colour its
+    /// pixels are multiplied by. The colour is baked into the scaled copy: SDL blends an
+    /// untinted copy several times faster than a tinted one.
     struct Cut {
         int x = 0;
         int y = 0;
@@ -28,6 +30,9 @@ class ScaledSpriteCache {
         int height = 0;
         int scaledWidth = 0;
         int scaledHeight = 0;
+        uint8_t tintRed = 255;
+        uint8_t tintGreen = 255;
+        uint8_t tintBlue = 255;
         friend auto operator<=>(const Cut&, const Cut&) = default;
     };
 

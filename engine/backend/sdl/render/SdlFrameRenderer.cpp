@@ -7,11 +7,13 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/backend/sdl/render/OcclusionCuller.h"
 #include "engine/backend/sdl/render/ScaledSpriteCache.h"
 #include "engine/backend/sdl/render/SdlTextCache.h"
 #include "engine/backend/sdl/render/SdlTextureStore.h"
 #include "engine/backend/sdl/render/UprightFrame.h"
 #include "engine/backend/sdl/render/UprightQuad.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 
@@ -86,14 +88,21 @@ void SdlFrameRenderer::Render(const World& world) {
     const SDL_Color clear = ToSdl(list.ClearColor());
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    for (const DrawItem& item : list.Items()) {
-        std::visit([this](const auto& draw) { Draw(draw); }, item);
+    // One output pixel in window units, at least: how far the pixel rounding can reach.
+    const float margin = std::max(1.0f, 1.0f / pixelScale);
+    const std::vector<bool> hidden = OcclusionCuller::Hidden(
+        list.Items(), [this](const DrawItem& item) { return OpaqueCover(item); }, margin);
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        if (!hidden[i]) {
+            std::visit([this](const auto& draw) { Draw(draw); }, list.Items()[i]);
+        }
     }
     SetClip(std::nullopt);
     texts->EndFrame();
     if (scaledCuts) {
         scaledCuts->EndFrame();
     }
+    heapTrimmer.EndFrame(world.ActiveSceneName());
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
@@ -181,14 +190,38 @@ bool SdlFrameRenderer::DrawFrame(const Mesh& mesh) {
     return true;
 }
 
+SDL_Color SdlFrameRenderer::QuadColor(const UprightQuad& quad, const Texture* texture) const {
+    const SDL_Color color = ToSdl(quad.color);
+    const std::optional<SDL_Color> solid =
+        texture != nullptr ? textures->SolidColor(texture) : std::nullopt;
+    return solid ? Modulate(*solid, color) : color;
+}
+
+std::optional<Rect> SdlFrameRenderer::OpaqueCover(const DrawItem& item) const {
+    const Texture* texture = nullptr;
+    const Mesh* mesh = nullptr;
+    if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
+        texture = sprite->texture;
+        mesh = &sprite->mesh;
+    } else if (const auto* image = std::get_if<MeshDraw>(&item); image && !image->clip) {
+        texture = image->texture;
+        mesh = &image->mesh;
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<UprightQuad> quad = FindUprightQuad(*mesh);
+    if (!quad || (texture != nullptr && !textures->IsOpaque(texture)) ||
+        QuadColor(*quad, texture).a != 255) {
+        return std::nullopt;
+    }
+    return quad->position;
+}
+
 bool SdlFrameRenderer::DrawQuad(const UprightQuad& quad, const Texture* texture,
                                 SDL_Texture* pixels) {
-    SDL_Color color = ToSdl(quad.color);
-    if (pixels != nullptr) {
-        if (const std::optional<SDL_Color> solid = textures->SolidColor(texture)) {
-            color = Modulate(*solid, color);
-            pixels = nullptr;
-        }
+    const SDL_Color color = QuadColor(quad, texture);
+    if (pixels != nullptr && textures->SolidColor(texture)) {
+        pixels = nullptr;
     }
     if (color.a == 0) {
         return true;  // an invisible picture, such as a panel that only catches taps
@@ -216,17 +249,20 @@ void SdlFrameRenderer::CopyCut(SDL_Texture* pixels, const SDL_Rect& source, SDL_
     const int height = static_cast<int>(target.h * pixelScale);
     SDL_Texture* drawn = pixels;
     const SDL_Rect* cut = &source;
+    SDL_Color tint = color;
     if (scaledCuts && width > 0 && height > 0 && (width != source.w || height != source.h)) {
-        const ScaledSpriteCache::Cut key{source.x, source.y, source.w, source.h, width, height};
+        const ScaledSpriteCache::Cut key{source.x, source.y, source.w, source.h, width,
+                                         height,   color.r,  color.g,  color.b};
         if (SDL_Texture* scaled = scaledCuts->Get(pixels, key)) {
             drawn = scaled;
             cut = nullptr;
+            tint = {255, 255, 255, color.a};  // the colour is in the copy's pixels
             target.w = static_cast<float>(width) / pixelScale;
             target.h = static_cast<float>(height) / pixelScale;
         }
     }
-    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn, tint.a);
     SDL_RenderCopyF(renderer, drawn, cut, &target);
 }
 

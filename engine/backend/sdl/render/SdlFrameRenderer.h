@@ -5,8 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/render/HeapTrimmer.h"
 #include "engine/core/FrameRenderer.h"
 #include "engine/input/ScreenRect.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Color;
@@ -19,11 +22,6 @@ namespace engine {
 class ScaledSpriteCache;
 class SdlTextCache;
 class SdlTextureStore;
-struct MeshDraw;
-struct SpriteDraw;
-struct TextDraw;
-struct Mesh;
-struct Texture;
 struct UprightQuad;
 
 /// Each Render sets Screen to the renderer's output size in window coordinates (so screen
@@ -31,7 +29,9 @@ struct UprightQuad;
 /// draws the items in order. Textures come from `textures`; one it does not know draws
 /// nothing. Texts are centred vertically in their rectangle and placed across it by their
 /// alignment. With the software renderer, sprite cuts drawn at one size frame after frame
-/// are scaled once and then copied unscaled.
+/// are scaled once and then copied unscaled. Sprites and meshes wholly under a later opaque
+/// upright rectangle of the same frame are not drawn. A while after each scene change the
+/// freed heap goes back to the system (HeapTrimmer).
 class SdlFrameRenderer : public FrameRenderer {
   public:
     /// Borrows all three; each must outlive the frame renderer.
@@ -49,6 +49,11 @@ class SdlFrameRenderer : public FrameRenderer {
     void Draw(const TextDraw& text);
     /// Skips a texture the store does not know.
     void DrawMesh(const Texture* texture, const Mesh& mesh);
+    /// The quad's tint, times its texture's colour when the texture is one colour.
+    SDL_Color QuadColor(const UprightQuad& quad, const Texture* texture) const;
+    /// The rectangle an item paints all over with opaque pixels, for hiding what lies under
+    /// it; nothing when it is no opaque upright rectangle.
+    std::optional<Rect> OpaqueCover(const DrawItem& item) const;
     /// False when the quad is better drawn as triangles.
     bool DrawQuad(const UprightQuad& quad, const Texture* texture, SDL_Texture* pixels);
     /// Fills an untextured frame (a rectangle with a hole) as four bands; false when the
@@ -70,6 +75,7 @@ class SdlFrameRenderer : public FrameRenderer {
     std::vector<SDL_Color> colors;  // kept between draws to spare allocations
     // Only for the software renderer, which scales copies far slower than it blends them.
     std::unique_ptr<ScaledSpriteCache> scaledCuts;
+    HeapTrimmer heapTrimmer;
 };
 
 }  // namespace engine

@@ -73,12 +73,34 @@ TextImage SdlTextCache::Get(const TextDraw& draw, int pixelSize) {
 
 void SdlTextCache::EndFrame() {
     ++frame;
+    bool dropped = false;
     for (auto entry = entries.begin(); entry != entries.end();) {
         const auto next = std::next(entry);
         if (frame - entry->second.lastUsed > kIdleFrames) {
             Drop(entry);
+            dropped = true;
         }
         entry = next;
+    }
+    if (dropped) {
+        CloseUnusedFonts();
+    }
+}
+
+void SdlTextCache::CloseUnusedFonts() {
+    for (auto font = openFonts.begin(); font != openFonts.end();) {
+        const auto next = std::next(font);
+        const auto [bold, pixelSize] = font->first;
+        const bool used = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.second.bold == bold && entry.first.pixelSize == pixelSize;
+        });
+        if (!used) {
+            if (font->second != nullptr) {
+                TTF_CloseFont(font->second);
+            }
+            openFonts.erase(font);
+        }
+        font = next;
     }
 }
 

@@ -26,7 +26,8 @@ struct TextImage {
 
 /// A rendering is reused while its text component, that component's revision and the
 /// pixel size stay the same. Renderings not drawn for kIdleFrames frames are dropped, and
-/// when more than kMaxEntries are kept the least recently drawn go first.
+/// when more than kMaxEntries are kept the least recently drawn go first. A font size stays
+/// open while a kept rendering uses it.
 class SdlTextCache {
   public:
     static constexpr uint64_t kIdleFrames = 120;
@@ -51,6 +52,8 @@ class SdlTextCache {
     /// Ends a frame: drops what has not been drawn for a while.
     void EndFrame();
     std::size_t Size() const { return entries.size(); }
+    /// Fonts open, one per style and size.
+    std::size_t OpenFonts() const { return openFonts.size(); }
 
   private:
     struct Key {
@@ -67,6 +70,8 @@ class SdlTextCache {
     };
 
     TTF_Font* Font(bool bold, int pixelSize);
+    /// Closes the fonts no kept rendering was made with: a screen's sizes go with its texts.
+    void CloseUnusedFonts();
     TextImage Render(const TextDraw& draw, int pixelSize);
     void Drop(std::map<Key, Entry>::iterator entry);
     void DropLeastRecentlyUsed();

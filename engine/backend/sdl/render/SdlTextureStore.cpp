@@ -34,6 +34,26 @@ std::optional<SDL_Color> UniformColor(SDL_Surface& surface) {
     return color;
 }
 
+/// Whether no pixel of the surface lets anything under it show through.
+bool FullyOpaque(SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0) {
+        return true;
+    }
+    if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    const auto* bytes = static_cast<const Uint8*>(surface.pixels);
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(bytes + y * surface.pitch);
+        opaque = std::all_of(row, row + surface.w,
+                             [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; });
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace
 
 SdlTextureStore::SdlTextureStore(SDL_Renderer& renderer, std::filesystem::path assetRoot)
@@ -58,7 +78,8 @@ SdlTextureStore::Upload SdlTextureStore::Read(const std::string& file) const {
         converted = SDL_ConvertSurfaceFormat(loaded, info.texture_formats[0], 0);
     }
     SDL_Surface& uploaded = converted ? *converted : *loaded;
-    const Upload upload{SDL_CreateTextureFromSurface(renderer, &uploaded), UniformColor(uploaded)};
+    const Upload upload{SDL_CreateTextureFromSurface(renderer, &uploaded), UniformColor(uploaded),
+                        FullyOpaque(uploaded)};
     SDL_FreeSurface(converted);
     SDL_FreeSurface(loaded);
     return upload;
@@ -85,8 +106,24 @@ const Texture* SdlTextureStore::Load(std::string_view path) {
     if (upload.solid) {
         solidColors.emplace(loaded, *upload.solid);
     }
+    if (upload.opaque) {
+        opaque.insert(loaded);
+    }
     entries.emplace(std::string(path), Entry{std::move(texture), pixels});
     return loaded;
+}
+
+bool SdlTextureStore::Unload(std::string_view path) {
+    const auto found = entries.find(path);
+    if (found == entries.end()) {
+        return false;
+    }
+    const Texture* texture = found->second.texture.get();
+    pixelsOf.erase(texture);
+    solidColors.erase(texture);
+    SDL_DestroyTexture(found->second.pixels);
+    entries.erase(found);
+    return true;
 }
 
 SDL_Texture* SdlTextureStore::Find(const Texture* texture) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL_pixels.h>
 
@@ -31,12 +32,16 @@ class SdlTextureStore : public TextureStore {
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
     const Texture* Load(std::string_view path) override;
+    bool Unload(std::string_view path) override;
 
     /// The pixels behind a texture this store made; null for any other texture.
     SDL_Texture* Find(const Texture* texture) const;
     /// The colour of every pixel of a texture of one colour (a blank to be tinted), which
     /// draws as a plain fill; nothing for any other texture.
     std::optional<SDL_Color> SolidColor(const Texture* texture) const;
+
+    /// Whether every pixel of a texture this store made is fully opaque.
+    bool IsOpaque(const Texture* texture) const { return opaque.contains(texture); }
 
   private:
     struct Entry {
@@ -48,6 +53,7 @@ class SdlTextureStore : public TextureStore {
     struct Upload {
         SDL_Texture* pixels = nullptr;
         std::optional<SDL_Color> solid;
+        bool opaque = false;
     };
     /// The file's pixels on the renderer, null with SDL's error set when it fails.
     Upload Read(const std::string& file) const;
@@ -57,6 +63,7 @@ class SdlTextureStore : public TextureStore {
     std::map<std::string, Entry, std::less<>> entries;
     std::unordered_map<const Texture*, SDL_Texture*> pixelsOf;
     std::unordered_map<const Texture*, SDL_Color> solidColors;
+    std::unordered_set<const Texture*> opaque;
 };
 
 }  // namespace engine

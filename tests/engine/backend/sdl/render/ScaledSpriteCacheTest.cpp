@@ -104,9 +104,11 @@ TEST_F(ScaledSpriteCacheTest, AKeptCutLooksAsTheCutScaledDirectlyTintedOrNot) {
     for (const Case& c : cases) {
         const SDL_FRect target{c.at.x, c.at.y, float(c.width), float(c.height)};
         const auto direct = DrawOnce(atlas, &c.cut, target, c.tint);
-        SDL_Texture* scaled = Kept({c.cut.x, c.cut.y, c.cut.w, c.cut.h, c.width, c.height});
+        SDL_Texture* scaled = Kept(
+            {c.cut.x, c.cut.y, c.cut.w, c.cut.h, c.width, c.height, c.tint.r, c.tint.g, c.tint.b});
         ASSERT_NE(scaled, nullptr) << c.name;
-        const auto cached = DrawOnce(scaled, nullptr, target, c.tint);
+        // The copy carries the tint; only the alpha is left to the draw.
+        const auto cached = DrawOnce(scaled, nullptr, target, {255, 255, 255, c.tint.a});
         EXPECT_LE(LargestDifference(direct, cached), 2) << c.name;
     }
 }

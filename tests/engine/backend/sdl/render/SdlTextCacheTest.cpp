@@ -90,6 +90,24 @@ TEST_F(SdlTextCacheTest, ATextNotDrawnForAWhileIsDropped) {
     EXPECT_EQ(cache.Size(), 1u);
 }
 
+TEST_F(SdlTextCacheTest, AFontSizeIsClosedWithTheLastTextRenderedAtIt) {
+    TextDraw bold = Label(&second, "Paused");
+    bold.bold = true;
+    cache.Get(Label(&first, "Score"), 20);
+    cache.Get(bold, 20);
+    cache.Get(Label(&second, "Lv.1"), 30);
+    EXPECT_EQ(cache.OpenFonts(), 3u);
+    // Only the plain 20 goes on being drawn, as on a screen that has replaced the other.
+    for (uint64_t frame = 0; frame <= SdlTextCache::kIdleFrames + 1; ++frame) {
+        cache.Get(Label(&first, "Score"), 20);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.OpenFonts(), 1u);
+    // A size asked for again opens again.
+    EXPECT_NE(cache.Get(Label(&second, "Lv.1"), 30).texture, nullptr);
+    EXPECT_EQ(cache.OpenFonts(), 2u);
+}
+
 TEST_F(SdlTextCacheTest, TheCacheNeverHoldsMoreThanItsLimit) {
     std::vector<int> sources(SdlTextCache::kMaxEntries + 10);
     for (int& source : sources) {

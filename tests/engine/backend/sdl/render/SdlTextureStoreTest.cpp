@@ -32,6 +32,21 @@ TEST(SdlTextureStore, PathsAreFoundUnderTheAssetFolder) {
     EXPECT_EQ(atlas->height, 4);
 }
 
+TEST(SdlTextureStore, AnUnloadedTextureLosesItsPixelsAndIsReadAgainOnTheNextLoad) {
+    auto canvas = SoftwareCanvas::Create(16, 16, PAIRLINE_ASSETS);
+    auto& store = static_cast<SdlTextureStore&>(canvas->Textures());
+    const Texture* first = store.Load("ui/pixel.png");
+    ASSERT_NE(store.Find(first), nullptr);
+    EXPECT_TRUE(store.Unload("ui/pixel.png"));
+    EXPECT_EQ(store.Find(first), nullptr);
+    EXPECT_FALSE(store.SolidColor(first));
+    EXPECT_FALSE(store.Unload("ui/pixel.png"));
+
+    const Texture* again = store.Load("ui/pixel.png");
+    EXPECT_NE(store.Find(again), nullptr);
+    EXPECT_TRUE(store.SolidColor(again));
+}
+
 TEST(SdlTextureStore, OnlyAPictureOfOneColourHasASolidColour) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -47,6 +62,16 @@ TEST(SdlTextureStore, OnlyAPictureOfOneColourHasASolidColour) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+TEST(SdlTextureStore, OnlyAPictureWithoutSeeThroughPixelsIsOpaque) {
+    auto canvas = SoftwareCanvas::Create(16, 16, PAIRLINE_ASSETS);
+    ASSERT_NE(canvas, nullptr);
+    const TempFolder folder;
+    auto& store = static_cast<SdlTextureStore&>(canvas->Textures());
+    EXPECT_TRUE(store.IsOpaque(store.Load(test::WriteQuartersPng(folder).string())));
+    // A glow fading out to its edges.
+    EXPECT_FALSE(store.IsOpaque(store.Load("ui/hint_marker.png")));
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ class UiDrawingTest : public ::testing::Test, protected test::CanvasRig {
     }
 };
 
+TEST_F(UiDrawingTest, WhatPeeksOutFromUnderAPanelOrShowsThroughItIsDrawn) {
+    // Pixels 80..119 x 60..179, under a panel of 81..240 x 40..199 but for its left column.
+    AddImage(100.0f, 120.0f, 40.0f, 120.0f, Color::Red());
+    AddImage(160.5f, 120.0f, 159.0f, 160.0f, Color::White());
+    // Pixels 250..289 x 100..139, under a panel that lets a tenth through.
+    AddImage(270.0f, 120.0f, 40.0f, 40.0f, Color::Red());
+    AddImage(270.0f, 120.0f, 100.0f, 100.0f, Color{1.0f, 1.0f, 1.0f, 0.9f});
+    Draw();
+    EXPECT_EQ(At(80, 120), kRed);
+    EXPECT_EQ(At(100, 120), kWhite);
+    EXPECT_TRUE(test::Near(At(270, 120), Rgba{255, 230, 230, 255}, 4)) << At(270, 120);
+}
+
 TEST_F(UiDrawingTest, APlainImageCoversExactlyItsRectangle) {
     AddImage(100.0f, 60.0f, 40.0f, 20.0f, Color::Red());  // pixels 80..119 x 50..69
     Draw();
