@@ -43,7 +43,7 @@ SimplePool* SimplePool::GetPool(std::string_view templatePath, int preload, bool
     holder.SetActive(false);
     SimplePool& pool = holder.AddComponent<SimplePool>();
     pool.preload = preload;
-    pool.template_ = loaded;
+    pool.template_ = engine::HandleOf(*loaded);
     pool.templatePath = templatePath;
     holder.SetActive(true);
     if (persistent) {
@@ -88,7 +88,7 @@ void SimplePool::Despawn(GameObject* clone, float delay) {
 }
 
 GameObject* SimplePool::FastSpawn(Vector3 position, Vector3 rotation, Transform* parent) {
-    if (!template_) {
+    if (!template_.Get()) {
         Log::Error("Attempting to spawn null");
         return nullptr;
     }
@@ -144,7 +144,7 @@ bool SimplePool::HasSpawned(const GameObject* clone) const {
 }
 
 void SimplePool::FastPreload() {
-    if (!template_) {
+    if (!template_.Get()) {
         return;
     }
     GameObject& clone = CreateClone(Vector3{}, Vector3{}, nullptr);
@@ -186,18 +186,19 @@ void SimplePool::Update() {
 }
 
 void SimplePool::TopUp() {
-    while (template_ && total < preload) {
+    while (template_.Get() && total < preload) {
         FastPreload();
     }
 }
 
 GameObject& SimplePool::CreateClone(Vector3 position, Vector3 rotation, Transform* parent) {
     engine::World& world = Object().GetScene()->GetWorld();
-    GameObject& clone = world.Instantiate(*template_, parent ? &parent->Object() : nullptr);
+    const GameObject& prefab = *template_.Get();
+    GameObject& clone = world.Instantiate(prefab, parent ? &parent->Object() : nullptr);
     clone.GetTransform().SetLocalPosition(position);
     clone.GetTransform().SetLocalEulerAngles(rotation);
     ++total;
-    clone.SetName(template_->Name() + " " + std::to_string(total));
+    clone.SetName(prefab.Name() + " " + std::to_string(total));
     return clone;
 }
 

@@ -67,8 +67,9 @@ class SimplePool : public engine::Component {
     /// Clones in the cache.
     int Cached() const { return static_cast<int>(cache.size()); }
 
-    /// What is cloned; a template of the engine's prefab registry.
-    const engine::GameObject* template_ = nullptr;
+    /// What is cloned: a template of the engine's prefab registry, empty once that
+    /// registration is rebuilt or gone.
+    engine::ObjectHandle<const engine::GameObject> template_;
     /// The template's resource path: the pool's key.
     std::string templatePath;
     /// Clones the pool holds ready once it is made.

@@ -289,6 +289,15 @@ TEST_F(SimplePoolTest, TheNotificationDecidesWhoHearsTheMessages) {
     }
 }
 
+TEST_F(SimplePoolTest, ATemplateRegisteredAnewLeavesTheOldPoolNothingToClone) {
+    engine::GameObject* clone = Spawn();
+    Despawn(clone);
+    world.Prefabs().Register(kPoolPath, [](engine::GameObject&) {});
+    EXPECT_EQ(Spawn(), nullptr);  // the old template was freed; the pool must not read it
+    EXPECT_EQ(Pool().Cached(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Attempting to spawn null"));
+}
+
 TEST_F(SimplePoolTest, PreloadFillsTheCacheWhenThePoolIsMade) {
     SimplePool* pool = SimplePool::GetPool(kPoolPath, 3, false);
     ASSERT_NE(pool, nullptr);
