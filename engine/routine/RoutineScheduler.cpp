@@ -83,6 +83,9 @@ void RoutineScheduler::EndOfFrame() {
 }
 
 void RoutineScheduler::StopOwnedBy(const RoutineOwner& owner) {
+    if (!routinesOf.contains(&owner)) {
+        return;
+    }
     Pass(tasks, [&](const TaskPtr& task) {
         if (task->owner == &owner) {
             Stop(*task);
@@ -105,6 +108,9 @@ RoutineScheduler::TaskPtr RoutineScheduler::Launch(Routine routine, const Routin
     auto task = std::make_shared<RoutineTask>();
     task->scheduler = this;
     task->owner = owner;
+    if (owner) {
+        ++routinesOf[owner];
+    }
     Routine::Frame frame = std::exchange(routine.frame, {});
     frame.promise().task = task.get();
     task->frame = frame;
@@ -182,6 +188,9 @@ void RoutineScheduler::End(RoutineTask& task) {
         return;
     }
     task.ended = true;
+    if (task.owner) {
+        Disown(task.owner);
+    }
     if (auto nested = task.nested.lock()) {
         Stop(*nested);
     }
@@ -209,6 +218,13 @@ void RoutineScheduler::Fail(RoutineTask& task, std::exception_ptr error) {
     std::string owner = task.owner ? task.owner->RoutineOwnerName() : "a shared routine";
     Log::Error("Routine of " + owner + " threw: " + Describe(error));
     End(task);
+}
+
+void RoutineScheduler::Disown(const RoutineOwner* owner) {
+    auto entry = routinesOf.find(owner);
+    if (--entry->second == 0) {
+        routinesOf.erase(entry);
+    }
 }
 
 void RoutineScheduler::Sweep() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -60,8 +61,14 @@ class RoutineScheduler {
     template <class Visit>
     void Pass(const std::vector<TaskPtr>& walked, const Visit& visit);
     void Sweep();
+    /// Counts one routine of the owner as ended.
+    void Disown(const RoutineOwner* owner);
 
     std::vector<TaskPtr> tasks;
+    // Routines started and not yet ended, per owner: stopping an owner without any (each
+    // object of a tree being deactivated) skips the walk of every task. Keyed by address
+    // only; an owner that is gone is never read.
+    std::unordered_map<const RoutineOwner*, int> routinesOf;
     uint64_t tick = 0;
     double now = 0.0;
     int passes = 0;  // nesting of Step/EndOfFrame; ended tasks are swept when it is 0

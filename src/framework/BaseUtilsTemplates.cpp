@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "framework/BasePath.h"
+#include "framework/SimplePool.h"
 
 namespace Zarn::Core::BaseUtils {
 namespace {
@@ -67,6 +68,10 @@ engine::GameObject* Instantiate(std::string_view path, engine::Vector3 position,
     clone.GetTransform().SetPosition(position);
     clone.GetTransform().SetLocalEulerAngles(rotation);
     return &clone;
+}
+
+engine::GameObject* SpawnTemplateByName(std::string_view name) {
+    return SimplePool::Spawn(name);
 }
 
 void PreloadTemplatesByPath(std::string_view path) {

@@ -27,6 +27,9 @@ const engine::GameObject* LoadCommonTemplate(std::string_view path);
 engine::GameObject* Instantiate(std::string_view path, engine::Vector3 position,
                                 engine::Vector3 rotation);
 
+/// A pooled clone of the template at `name` (SimplePool::Spawn), or null.
+engine::GameObject* SpawnTemplateByName(std::string_view name);
+
 /// Stores every template registered directly in the folder `path` under `path` followed
 /// by the template's name, replacing an earlier entry, and logs that text for each.
 void PreloadTemplatesByPath(std::string_view path);

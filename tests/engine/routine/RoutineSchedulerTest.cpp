@@ -315,6 +315,19 @@ TEST_F(RoutineTest, StopOwnedByStopsOnlyThatOwnersRoutines) {
     EXPECT_TRUE(kept.IsRunning());
 }
 
+TEST_F(RoutineTest, StopOwnedByReachesARoutineStartedAfterTheOwnersEarlierOnesEnded) {
+    NamedOwner owner;
+    RoutineHandle first = scheduler.Start(Forever(live, steps), &owner);
+    RoutineHandle second = scheduler.Start(Forever(live, steps), &owner);
+    first.Stop();
+    scheduler.StopOwnedBy(owner);
+    EXPECT_FALSE(second.IsRunning());
+    RoutineHandle third = scheduler.Start(Forever(live, steps), &owner);
+    scheduler.StopOwnedBy(owner);
+    EXPECT_FALSE(third.IsRunning());
+    EXPECT_EQ(live, 0);
+}
+
 Routine Throws(std::vector<std::string>& log) {
     co_await NextFrame{};
     log.push_back("before");
