@@ -6,6 +6,7 @@
 
 #include "engine/core/GameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -116,19 +117,25 @@ bool Input::ApplyPointer(const PointerEvent& event) {
         snapshot.pointerUpPosition = event.position;
     }
     snapshot.pointerPosition = event.position;
+    if (recorder) {
+        recorder->Pointer(Time::FrameCount(), event.action, event.position);
+    }
     return true;
 }
 
 bool Input::ApplyKey(const KeyEvent& event) {
     PressState& state = snapshot.KeyState(event.key);
-    if (event.action == KeyAction::Up) {
-        state.Release();
-        return true;
-    }
-    if (!state.CanPressThisTick()) {
+    if (event.action == KeyAction::Down && !state.CanPressThisTick()) {
         return false;
     }
-    state.Press();
+    if (event.action == KeyAction::Up) {
+        state.Release();
+    } else {
+        state.Press();
+    }
+    if (recorder) {
+        recorder->KeyChange(Time::FrameCount(), event.key, event.action);
+    }
     return true;
 }
 

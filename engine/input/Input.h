@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class InputRecorder;
+
 /// Backends push small events; the loop polls (`loop.SetInput(&input)`, or through a
 /// PointerDispatcher), which turns the events that are due into this tick's snapshot.
 /// Components read it through the static queries, which answer for the Input that exists
@@ -52,6 +54,9 @@ class Input : public InputSource {
     /// Marks this tick's press as taken by a UI target (the dispatcher does, before any
     /// Update), so that what lies under the UI ignores it.
     void TakePointerDown() { snapshot.pointerDownTaken = true; }
+    /// From now on every event applied is also written to `recorder` (null stops it);
+    /// borrowed, it must outlive its use here.
+    void SetRecorder(InputRecorder* recorder) { this->recorder = recorder; }
     /// A scripted tap found nothing to tap.
     bool ScriptFailed() const { return scriptFailed; }
 
@@ -97,6 +102,7 @@ class Input : public InputSource {
     InputSnapshot snapshot;
     ScriptTargets targets;
     bool scriptFailed = false;
+    InputRecorder* recorder = nullptr;
 };
 
 }  // namespace engine
