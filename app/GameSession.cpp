@@ -71,11 +71,22 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     if (!script || !OpenTrace(options.traceFile)) {
         return nullptr;
     }
+    std::unique_ptr<RunRecording> recording;
+    if (!options.recordFile.empty()) {
+        recording = RunRecording::Open(options);
+        if (!recording) {
+            return nullptr;
+        }
+    }
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     }
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(*script)));
     session->script.QueueInto(session->input);
+    if (recording) {
+        session->recording = std::move(recording);
+        session->input.SetRecorder(&session->recording->Recorder());
+    }
     // The network starts when the first screen initialises the ads.
     AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures);
