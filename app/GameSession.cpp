@@ -7,6 +7,7 @@
 
 #include "DataFolder.h"
 #include "FirstScene.h"
+#include "ScriptText.h"
 #include "ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
@@ -19,17 +20,13 @@
 
 namespace {
 
-// A script is a few lines per tap; a bound keeps /dev/zero from taking the memory.
-constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
-
 /// The script of the options (empty without one), or nothing after saying what is wrong.
 std::optional<engine::InputScript> LoadScript(const RunOptions& options) {
     const std::string& file = options.scriptFile;
     if (file.empty()) {
         return engine::InputScript();
     }
-    const engine::SmallFile read =
-        engine::SmallFile::Read(engine::FileSystem::Native(), file, kMaxScriptBytes);
+    const engine::SmallFile read = ScriptText::Read(file);
     if (read.status != engine::SmallFile::Status::Read) {
         std::fprintf(stderr, "pairline: cannot read the script %s (%s)\n", file.c_str(),
                      read.reason.c_str());

@@ -1,8 +1,9 @@
 #include "RecordedOptions.h"
 
-#include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "ScriptText.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ std::string RecordedOptions::Comment(const std::vector<std::string>& arguments) 
 
 std::vector<std::string> RecordedOptions::Read(const std::string& file) {
     std::vector<std::string> arguments;
-    std::ifstream script(file);
+    const engine::SmallFile read = ScriptText::Read(file);
+    if (read.status != engine::SmallFile::Status::Read) {
+        return arguments;
+    }
+    std::istringstream script(read.text);
     const std::string prefix = "# " + std::string(kMark);
     for (std::string line; std::getline(script, line);) {
         if (!line.starts_with(prefix)) {
