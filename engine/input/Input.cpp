@@ -40,10 +40,18 @@ void Input::Push(InputEvent event) {
 }
 
 void Input::PushAt(uint64_t frame, InputEvent event) {
+    Enqueue(Queued{frame, std::move(event)});
+}
+
+void Input::Enqueue(Queued queued) {
     auto after =
-        std::upper_bound(queue.begin(), queue.end(), frame,
-                         [](uint64_t due, const Queued& queued) { return due < queued.frame; });
-    queue.insert(after, Queued{frame, std::move(event)});
+        std::upper_bound(queue.begin(), queue.end(), queued.frame,
+                         [](uint64_t due, const Queued& other) { return due < other.frame; });
+    queue.insert(after, std::move(queued));
+}
+
+void Input::PushGenerated(InputEvent event) {
+    Enqueue(Queued{Time::FrameCount(), std::move(event), true});
 }
 
 void Input::Poll() {
@@ -53,10 +61,27 @@ void Input::Poll() {
         key.BeginTick();
     }
     snapshot.wheelSteps = 0.0f;
+    playerPressed = false;
     const uint64_t frame = Time::FrameCount();
-    while (!queue.empty() && queue.front().frame <= frame && Apply(queue.front().event)) {
+    while (!queue.empty() && queue.front().frame <= frame && ApplyQueued(queue.front())) {
         queue.pop_front();
     }
+}
+
+bool Input::ApplyQueued(const Queued& queued) {
+    applyingGenerated = queued.generated;
+    const bool applied = Apply(queued.event);
+    applyingGenerated = false;
+    if (!applied || queued.generated) {
+        return applied;
+    }
+    const auto* pointer = std::get_if<PointerEvent>(&queued.event);
+    const auto* key = std::get_if<KeyEvent>(&queued.event);
+    playerPressed = playerPressed || (pointer && pointer->action == PointerAction::Down) ||
+                    (key && key->action == KeyAction::Down) ||
+                    std::holds_alternative<ButtonTap>(queued.event) ||
+                    std::holds_alternative<CellTap>(queued.event);
+    return true;
 }
 
 bool Input::Apply(const InputEvent& event) {
@@ -117,7 +142,7 @@ bool Input::ApplyPointer(const PointerEvent& event) {
         snapshot.pointerUpPosition = event.position;
     }
     snapshot.pointerPosition = event.position;
-    if (recorder) {
+    if (recorder && !applyingGenerated) {
         recorder->Pointer(Time::FrameCount(), event.action, event.position);
     }
     return true;
@@ -133,7 +158,7 @@ bool Input::ApplyKey(const KeyEvent& event) {
     } else {
         state.Press();
     }
-    if (recorder) {
+    if (recorder && !applyingGenerated) {
         recorder->KeyChange(Time::FrameCount(), event.key, event.action);
     }
     return true;

@@ -45,6 +45,9 @@ class Input : public InputSource {
     /// Queues an event for the tick whose Time::FrameCount() is `frame`, or for the next
     /// poll when that tick has passed. Events of one frame keep the order they were pushed.
     void PushAt(uint64_t frame, InputEvent event);
+    /// Queues an event the game makes itself (a demo's tap) for the next poll: it acts as
+    /// any other, but it is not the player's (see PlayerPressed) and is not recorded.
+    void PushGenerated(InputEvent event);
     /// Starts this tick's snapshot and takes the events that are due.
     void Poll() override;
     const InputSnapshot& Snapshot() const { return snapshot; }
@@ -79,6 +82,10 @@ class Input : public InputSource {
     static bool KeyHeld(Key key) { return Now().KeyState(key).Held(); }
     static bool BackKeyDown() { return KeyDown(Key::Back); }
     static bool BackKeyUp() { return KeyUp(Key::Back); }
+    /// The player pressed something in this tick: a key, the mouse, a finger (any of
+    /// them, the primary pointer or not) or a scripted tap; events from PushGenerated do
+    /// not count.
+    static bool PlayerPressed() { return Current() && Current()->playerPressed; }
     /// Wheel steps turned in this tick, all of them added up.
     static float WheelSteps() { return Now().wheelSteps; }
 
@@ -86,12 +93,17 @@ class Input : public InputSource {
     struct Queued {
         uint64_t frame;
         InputEvent event;
+        bool generated = false;
     };
 
     /// The current Input's snapshot, or an empty one.
     static const InputSnapshot& Now();
     /// Applies the event; false, with nothing changed, when it must wait for the next tick.
     bool Apply(const InputEvent& event);
+    /// Behind the events of its frame and of every frame before.
+    void Enqueue(Queued queued);
+    /// Applies the first queued event, noting whether the player pressed.
+    bool ApplyQueued(const Queued& queued);
     bool ApplyPointer(const PointerEvent& event);
     bool ApplyKey(const KeyEvent& event);
     bool ApplyTap(std::optional<ScreenPoint> centre, const std::string& missing);
@@ -103,6 +115,8 @@ class Input : public InputSource {
     ScriptTargets targets;
     bool scriptFailed = false;
     InputRecorder* recorder = nullptr;
+    bool playerPressed = false;
+    bool applyingGenerated = false;
 };
 
 }  // namespace engine
