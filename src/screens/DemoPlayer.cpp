@@ -55,10 +55,10 @@ engine::Routine DemoPlayer::Play() {
     while (true) {
         co_await engine::WaitUntil{[] { return MayPlay(); }};
         co_await engine::WaitForSeconds{kThinkSeconds};
-        const GameManager* manager = GameManager::Instance();
         if (!MayPlay()) {
             continue;  // the game moved on while the player looked
         }
+        const GameManager* manager = GameManager::Instance();
         const std::optional<ChosenPair> pair =
             PairPicker::Pick(BotKind::First, *manager->matrix, manager->currentPairCellIds);
         if (!pair) {

@@ -51,7 +51,7 @@ void HomeScene::Update() {
     CountIdleTime();
     if (idleSeconds >= kDemoAfterIdleSeconds) {
         idleSeconds = 0.0;
-        WatchDemo();
+        StartDemo();
     }
 }
 
@@ -123,6 +123,10 @@ void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedG
 
 void HomeScene::WatchDemo() {
     Click();
+    StartDemo();
+}
+
+void HomeScene::StartDemo() {
     LoadGameScene(DemoPlayer::kSceneName, GameMode::Leisure, DifficultLevel::Normal, false);
 }
 

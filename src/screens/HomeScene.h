@@ -86,6 +86,8 @@ class HomeScene : public BaseScene {
     /// Asks the scene loader for `scene` with the options of a game.
     void LoadGameScene(const char* scene, GameMode mode, DifficultLevel difficulty,
                        bool isSavedGame);
+    /// The demo's scene, without a click: the way an idle screen starts it too.
+    void StartDemo();
     /// Counts this tick towards the idle time, or starts it again after any input.
     void CountIdleTime();
     double idleSeconds = 0.0;
