@@ -8,8 +8,8 @@ class TextureStore;
 
 class DemoScene {
   public:
-    /// The Leisure game screen (GameModeScene), its root named like the scene, then the
-    /// DemoPlayer last of all, so that it keeps the demo's stored data until every other
+    /// The Leisure game screen (GameModeScene), its root named like the scene, a TapMarker,
+    /// then the DemoPlayer last of all, so that it keeps the demo's stored data until every other
     /// object of the scene is gone.
     static void Build(engine::Scene& scene, engine::TextureStore* textures);
 };

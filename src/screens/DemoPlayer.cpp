@@ -13,6 +13,7 @@
 #include "game/GameManager.h"
 #include "screens/HomeScene.h"
 #include "screens/SceneManager.h"
+#include "screens/TapMarker.h"
 
 DemoPlayer::DemoPlayer() {
     SetUpdates(true);
@@ -84,6 +85,9 @@ void DemoPlayer::Tap(Cell cell) {
     }
     input->PushGenerated(engine::PointerEvent{engine::PointerAction::Down, *centre});
     input->PushGenerated(engine::PointerEvent{engine::PointerAction::Up, *centre});
+    if (tapMarker != nullptr) {
+        tapMarker->ShowAt(*centre);
+    }
 }
 
 void DemoPlayer::GoHome() {

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
+class TapMarker;
+
 namespace engine {
 class PrefsStore;
 }  // namespace engine
@@ -33,6 +35,9 @@ class DemoPlayer : public engine::Component {
     DemoPlayer();
     ~DemoPlayer() override;
 
+    /// Shows where each tap lands; borrowed from the same scene, may be null.
+    TapMarker* tapMarker = nullptr;
+
   protected:
     void Start() override;
     void Update() override;
@@ -43,8 +48,9 @@ class DemoPlayer : public engine::Component {
     /// The game is playing and not paused: the board view takes touches only then.
     static bool MayPlay();
     engine::Routine Play();
-    /// A press and a release on the centre of the cell shown; nothing without a board.
-    static void Tap(Cell cell);
+    /// A press and a release on the centre of the cell shown, marked; nothing without a
+    /// board.
+    void Tap(Cell cell);
     void GoHome();
 
     std::unique_ptr<engine::PrefsStore> demoStore;
