@@ -6,8 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <random>
 
 #include "GameIdentity.h"
+#include "RecordedOptions.h"
 #include "board/Random.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/random/Random.h"
@@ -92,6 +95,25 @@ int RunSimulate(const SimulateOptions& options) {
     return SimulateCommand::Run(options, stdout);
 }
 
+/// The command line of `arguments`, after the options a recorded script carries (so that
+/// the arguments win); null, with the exit code in `code`, when the process ends here.
+std::unique_ptr<CommandLine> ReadWithRecordedOptions(std::vector<std::string> arguments,
+                                                     std::optional<int>& code) {
+    auto line = std::make_unique<CommandLine>();
+    code = line->Parse(arguments, std::cout, std::cerr);
+    if (code || line->Chosen() != CommandLine::Command::Game) {
+        return code ? nullptr : std::move(line);
+    }
+    const std::vector<std::string> recorded = RecordedOptions::Read(line->Game().scriptFile);
+    if (recorded.empty()) {
+        return line;
+    }
+    arguments.insert(arguments.begin(), recorded.begin(), recorded.end());
+    line = std::make_unique<CommandLine>();
+    code = line->Parse(arguments, std::cout, std::cerr);
+    return code ? nullptr : std::move(line);
+}
+
 }  // namespace
 
 CommandLine::CommandLine() : app(std::make_unique<CLI::App>(kGameHelp, "pairline")) {
@@ -165,14 +187,20 @@ std::optional<std::string> CommandLine::Problem() const {
 }
 
 int CommandLine::Run(int argc, char** argv) {
-    CommandLine line;
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    if (const std::optional<int> code = line.Parse(arguments, std::cout, std::cerr)) {
+    std::optional<int> code;
+    const std::unique_ptr<CommandLine> line =
+        ReadWithRecordedOptions({argv + std::min(argc, 1), argv + argc}, code);
+    if (!line) {
         return *code;
+    }
+    RunOptions game = line->Game();
+    // A recording must replay with the seed it was made with.
+    if (!game.recordFile.empty() && !game.seed) {
+        game.seed = std::random_device()();
     }
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
-    if (line.Chosen() == Command::Rules) {
+    if (line->Chosen() == Command::Rules) {
         return RunRules();  // the rules read no asset
     }
     // A game run saves before it ends, also when a signal ends it.
@@ -180,9 +208,8 @@ int CommandLine::Run(int argc, char** argv) {
     if (!GameIdentity::Install()) {
         return 1;
     }
-    if (line.Chosen() == Command::Simulate) {
-        return RunSimulate(line.Simulation());
+    if (line->Chosen() == Command::Simulate) {
+        return RunSimulate(line->Simulation());
     }
-    const RunOptions& game = line.Game();
     return game.headless ? HeadlessCommand::Run(game) : WindowCommand::Run(game);
 }

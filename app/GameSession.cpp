@@ -7,6 +7,7 @@
 
 #include "DataFolder.h"
 #include "FirstScene.h"
+#include "ScriptText.h"
 #include "ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
@@ -19,17 +20,13 @@
 
 namespace {
 
-// A script is a few lines per tap; a bound keeps /dev/zero from taking the memory.
-constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
-
 /// The script of the options (empty without one), or nothing after saying what is wrong.
 std::optional<engine::InputScript> LoadScript(const RunOptions& options) {
     const std::string& file = options.scriptFile;
     if (file.empty()) {
         return engine::InputScript();
     }
-    const engine::SmallFile read =
-        engine::SmallFile::Read(engine::FileSystem::Native(), file, kMaxScriptBytes);
+    const engine::SmallFile read = ScriptText::Read(file);
     if (read.status != engine::SmallFile::Status::Read) {
         std::fprintf(stderr, "pairline: cannot read the script %s (%s)\n", file.c_str(),
                      read.reason.c_str());
@@ -71,11 +68,22 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     if (!script || !OpenTrace(options.traceFile)) {
         return nullptr;
     }
+    std::unique_ptr<RunRecording> recording;
+    if (!options.recordFile.empty()) {
+        recording = RunRecording::Open(options);
+        if (!recording) {
+            return nullptr;
+        }
+    }
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     }
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(*script)));
     session->script.QueueInto(session->input);
+    if (recording) {
+        session->recording = std::move(recording);
+        session->input.SetRecorder(&session->recording->Recorder());
+    }
     // The network starts when the first screen initialises the ads.
     AdNetwork::Instance().SetMode(options.ads);
     ThemeResource::Load(textures);

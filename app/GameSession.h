@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RunOptions.h"
+#include "RunRecording.h"
 #include "engine/app/PrefsFlusher.h"
 #include "engine/core/GameLoop.h"
 #include "engine/input/Input.h"
@@ -24,7 +25,7 @@ class TextureStore;
 class GameSession {
   public:
     /// Null, after a message on stderr, when the input script cannot be used (a window
-    /// run's script cannot take screenshots). The themes'
+    /// run's script cannot take screenshots) or the recording cannot be written. The themes'
     /// pictures come from `textures`, which must outlive every frame drawn with them. The
     /// engine must know the game's asset folder first (GameIdentity::Install).
     static std::unique_ptr<GameSession> Start(const RunOptions& options,
@@ -57,6 +58,8 @@ class GameSession {
     PreferencesInstall installed{prefs};
     engine::GameLoop loop;
     engine::PrefsFlusher flusher{loop, prefs};
+    /// What --record asks for, if anything; it outlives the input that writes to it.
+    std::unique_ptr<RunRecording> recording;
     engine::Input input;
     engine::PointerDispatcher dispatcher{input, loop.GetWorld()};
     engine::ButtonTracker buttons{input.Targets()};

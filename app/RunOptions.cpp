@@ -7,6 +7,25 @@
 #include "OptionChecks.h"
 #include "SharedOptions.h"
 
+namespace {
+
+const std::vector<std::pair<std::string, DifficultLevel>> kDifficulties = {
+    {"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}};
+const std::vector<std::pair<std::string, AdNetworkMode>> kAdModes = {
+    {"sim", AdNetworkMode::Sim}, {"off", AdNetworkMode::Off}, {"fail", AdNetworkMode::Fail}};
+
+template <class Enum>
+std::string NameOf(const std::vector<std::pair<std::string, Enum>>& names, Enum value) {
+    for (const auto& [name, named] : names) {
+        if (named == value) {
+            return name;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void RunOptions::AddTo(CLI::App& app) {
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "run without a window, at a fixed step of 1/60 s");
@@ -20,8 +39,7 @@ void RunOptions::AddTo(CLI::App& app) {
     app.add_option("--difficulty", difficulty,
                    "the difficulty of a game scene: normal (default) or hard")
         ->type_name("LEVEL")
-        ->transform(OptionChecks::OneOf<DifficultLevel>(
-            {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}}));
+        ->transform(OptionChecks::OneOf(kDifficulties));
     app.add_flag("--continue", continueGame,
                  "a game scene continues the saved game of its mode and difficulty");
     app.add_option("--frames", frames, "stop after N ticks (headless: 1 by default)")
@@ -44,7 +62,22 @@ void RunOptions::AddTo(CLI::App& app) {
     app.add_option("--ads", ads,
                    "the ad network: sim (default), off (no ads) or fail (every load fails)")
         ->type_name("MODE")
-        ->transform(OptionChecks::OneOf<AdNetworkMode>({{"sim", AdNetworkMode::Sim},
-                                                        {"off", AdNetworkMode::Off},
-                                                        {"fail", AdNetworkMode::Fail}}));
+        ->transform(OptionChecks::OneOf(kAdModes));
+    app.add_option("--record", recordFile,
+                   "write the run's input to a file, as a script that replays the run")
+        ->type_name("FILE")
+        ->transform(OptionChecks::NotEmpty("a file"));
+}
+
+std::vector<std::string> RunOptions::GameArguments() const {
+    std::vector<std::string> arguments = {"--scene",      scene,
+                                          "--difficulty", NameOf(kDifficulties, difficulty),
+                                          "--ads",        NameOf(kAdModes, ads)};
+    if (seed) {
+        arguments.insert(arguments.end(), {"--seed", std::to_string(*seed)});
+    }
+    if (continueGame) {
+        arguments.push_back("--continue");
+    }
+    return arguments;
 }

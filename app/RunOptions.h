@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/AdNetworkMode.h"
 #include "board/DifficultLevel.h"
@@ -41,6 +42,12 @@ struct RunOptions {
     std::string screenshot;
     /// How the simulated ad network answers ("--ads sim|off|fail").
     AdNetworkMode ads = AdNetworkMode::Sim;
+    /// Where to write the run's input as a script that replays it; empty for none.
+    std::string recordFile;
+
+    /// The options that decide which game a run plays: the seed (when there is one), the
+    /// scene, the difficulty, --continue and the ad network, as command-line arguments.
+    std::vector<std::string> GameArguments() const;
 
     /// Adds the options, bound to these fields, to `app`, and sets the command line's
     /// defaults; the fields must outlive it.

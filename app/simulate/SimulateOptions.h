@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "PairPicker.h"
 #include "board/DifficultLevel.h"
+#include "board/PairPicker.h"
 #include "game/GameMode.h"
 
 namespace CLI {

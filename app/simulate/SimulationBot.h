@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "PairPicker.h"
+#include "board/PairPicker.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -39,10 +40,18 @@ void Input::Push(InputEvent event) {
 }
 
 void Input::PushAt(uint64_t frame, InputEvent event) {
+    Enqueue(Queued{frame, std::move(event)});
+}
+
+void Input::Enqueue(Queued queued) {
     auto after =
-        std::upper_bound(queue.begin(), queue.end(), frame,
-                         [](uint64_t due, const Queued& queued) { return due < queued.frame; });
-    queue.insert(after, Queued{frame, std::move(event)});
+        std::upper_bound(queue.begin(), queue.end(), queued.frame,
+                         [](uint64_t due, const Queued& other) { return due < other.frame; });
+    queue.insert(after, std::move(queued));
+}
+
+void Input::PushGenerated(InputEvent event) {
+    Enqueue(Queued{Time::FrameCount(), std::move(event), true});
 }
 
 void Input::Poll() {
@@ -52,10 +61,27 @@ void Input::Poll() {
         key.BeginTick();
     }
     snapshot.wheelSteps = 0.0f;
+    playerPressed = false;
     const uint64_t frame = Time::FrameCount();
-    while (!queue.empty() && queue.front().frame <= frame && Apply(queue.front().event)) {
+    while (!queue.empty() && queue.front().frame <= frame && ApplyQueued(queue.front())) {
         queue.pop_front();
     }
+}
+
+bool Input::ApplyQueued(const Queued& queued) {
+    applyingGenerated = queued.generated;
+    const bool applied = Apply(queued.event);
+    applyingGenerated = false;
+    if (!applied || queued.generated) {
+        return applied;
+    }
+    const auto* pointer = std::get_if<PointerEvent>(&queued.event);
+    const auto* key = std::get_if<KeyEvent>(&queued.event);
+    playerPressed = playerPressed || (pointer && pointer->action == PointerAction::Down) ||
+                    (key && key->action == KeyAction::Down) ||
+                    std::holds_alternative<ButtonTap>(queued.event) ||
+                    std::holds_alternative<CellTap>(queued.event);
+    return true;
 }
 
 bool Input::Apply(const InputEvent& event) {
@@ -116,19 +142,25 @@ bool Input::ApplyPointer(const PointerEvent& event) {
         snapshot.pointerUpPosition = event.position;
     }
     snapshot.pointerPosition = event.position;
+    if (recorder && !applyingGenerated) {
+        recorder->Pointer(Time::FrameCount(), event.action, event.position);
+    }
     return true;
 }
 
 bool Input::ApplyKey(const KeyEvent& event) {
     PressState& state = snapshot.KeyState(event.key);
-    if (event.action == KeyAction::Up) {
-        state.Release();
-        return true;
-    }
-    if (!state.CanPressThisTick()) {
+    if (event.action == KeyAction::Down && !state.CanPressThisTick()) {
         return false;
     }
-    state.Press();
+    if (event.action == KeyAction::Up) {
+        state.Release();
+    } else {
+        state.Press();
+    }
+    if (recorder && !applyingGenerated) {
+        recorder->KeyChange(Time::FrameCount(), event.key, event.action);
+    }
     return true;
 }
 

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class InputRecorder;
+
 /// Backends push small events; the loop polls (`loop.SetInput(&input)`, or through a
 /// PointerDispatcher), which turns the events that are due into this tick's snapshot.
 /// Components read it through the static queries, which answer for the Input that exists
@@ -43,6 +45,9 @@ class Input : public InputSource {
     /// Queues an event for the tick whose Time::FrameCount() is `frame`, or for the next
     /// poll when that tick has passed. Events of one frame keep the order they were pushed.
     void PushAt(uint64_t frame, InputEvent event);
+    /// Queues an event the game makes itself (a demo's tap) for the next poll: it acts as
+    /// any other, but it is not the player's (see PlayerPressed) and is not recorded.
+    void PushGenerated(InputEvent event);
     /// Starts this tick's snapshot and takes the events that are due.
     void Poll() override;
     const InputSnapshot& Snapshot() const { return snapshot; }
@@ -52,6 +57,9 @@ class Input : public InputSource {
     /// Marks this tick's press as taken by a UI target (the dispatcher does, before any
     /// Update), so that what lies under the UI ignores it.
     void TakePointerDown() { snapshot.pointerDownTaken = true; }
+    /// From now on every event applied is also written to `recorder` (null stops it);
+    /// borrowed, it must outlive its use here.
+    void SetRecorder(InputRecorder* recorder) { this->recorder = recorder; }
     /// A scripted tap found nothing to tap.
     bool ScriptFailed() const { return scriptFailed; }
 
@@ -74,6 +82,10 @@ class Input : public InputSource {
     static bool KeyHeld(Key key) { return Now().KeyState(key).Held(); }
     static bool BackKeyDown() { return KeyDown(Key::Back); }
     static bool BackKeyUp() { return KeyUp(Key::Back); }
+    /// The player pressed something in this tick: a key, the mouse, a finger (any of
+    /// them, the primary pointer or not) or a scripted tap; events from PushGenerated do
+    /// not count.
+    static bool PlayerPressed() { return Current() && Current()->playerPressed; }
     /// Wheel steps turned in this tick, all of them added up.
     static float WheelSteps() { return Now().wheelSteps; }
 
@@ -81,12 +93,17 @@ class Input : public InputSource {
     struct Queued {
         uint64_t frame;
         InputEvent event;
+        bool generated = false;
     };
 
     /// The current Input's snapshot, or an empty one.
     static const InputSnapshot& Now();
     /// Applies the event; false, with nothing changed, when it must wait for the next tick.
     bool Apply(const InputEvent& event);
+    /// Behind the events of its frame and of every frame before.
+    void Enqueue(Queued queued);
+    /// Applies the first queued event, noting whether the player pressed.
+    bool ApplyQueued(const Queued& queued);
     bool ApplyPointer(const PointerEvent& event);
     bool ApplyKey(const KeyEvent& event);
     bool ApplyTap(std::optional<ScreenPoint> centre, const std::string& missing);
@@ -97,6 +114,9 @@ class Input : public InputSource {
     InputSnapshot snapshot;
     ScriptTargets targets;
     bool scriptFailed = false;
+    InputRecorder* recorder = nullptr;
+    bool playerPressed = false;
+    bool applyingGenerated = false;
 };
 
 }  // namespace engine

@@ -86,12 +86,19 @@ std::optional<float> ParseCoordinate(std::optional<std::string_view> word) {
     return value;
 }
 
+struct KeyWord {
+    Key key;
+    std::string_view name;
+};
+
+// The one table of key names, read by the parser and written by the recorder.
+constexpr KeyWord kKeyWords[] = {{Key::Back, "back"}, {Key::Fullscreen, "fullscreen"}};
+
 std::optional<Key> ParseKey(std::string_view word) {
-    if (word == "back") {
-        return Key::Back;
-    }
-    if (word == "fullscreen") {
-        return Key::Fullscreen;
+    for (const KeyWord& entry : kKeyWords) {
+        if (entry.name == word) {
+            return entry.key;
+        }
     }
     return std::nullopt;
 }
@@ -236,6 +243,15 @@ std::string InputScriptError::Describe() const {
     text += ": ";
     text += message;
     return text;
+}
+
+std::string_view InputScript::KeyName(Key key) {
+    for (const KeyWord& entry : kKeyWords) {
+        if (entry.key == key) {
+            return entry.name;
+        }
+    }
+    return {};
 }
 
 InputScript::ParseResult InputScript::Parse(std::string_view text) {

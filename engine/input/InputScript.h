@@ -74,6 +74,8 @@ class InputScript {
     /// The largest window side a resize may ask for: a picture stays a few tens of MB.
     static constexpr int kMaxWindowSide = 8192;
 
+    /// The word a `key` command names `key` by.
+    static std::string_view KeyName(Key key);
     /// The script, or the error of its first bad line.
     [[nodiscard]] static ParseResult Parse(std::string_view text);
 

@@ -173,6 +173,11 @@ void PrefsStore::DeleteKey(std::string_view key) {
     }
 }
 
+void PrefsStore::CopyValuesFrom(const PrefsStore& other) {
+    values = other.values;
+    MarkChanged();
+}
+
 void PrefsStore::DeleteAll() {
     if (!values.empty()) {
         values.clear();

@@ -53,6 +53,8 @@ class PrefsStore {
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    /// Replaces every value by those of `other`, as if each were set here.
+    void CopyValuesFrom(const PrefsStore& other);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();

@@ -60,7 +60,8 @@ struct ModeParts {
 };
 
 ModeParts AddModeParts(engine::Scene& scene, GameMode mode) {
-    GameObject& root = scene.CreateObject(GameModeScene::kNames[static_cast<int>(mode)]);
+    // The loader initialises the object named like the scene.
+    GameObject& root = scene.CreateObject(scene.Name());
     GameObject& managerObject = scene.CreateObject("GameManager");
     switch (mode) {
         case GameMode::Leisure:

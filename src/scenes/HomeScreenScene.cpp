@@ -39,6 +39,7 @@ constexpr float kHeaderY = 235.0f;
 constexpr float kToolsY = -235.0f;
 constexpr Vec2 kToolButton{150.0f, 72.0f};
 constexpr float kToolStep = 160.0f;
+constexpr Vec2 kDemoButton{470.0f, kTitleY};
 
 void EnsureLongLivedObjects(engine::Scene& scene) {
     if (Zarn::Core::SceneManager::Instance == nullptr) {
@@ -122,6 +123,15 @@ void AddToolButtons(GameObject& menu, TextureStore* textures, HomeScene& screen,
     }
 }
 
+/// Beside the title, out of the way of the two columns.
+void AddDemoButton(GameObject& menu, TextureStore* textures, HomeScene& screen) {
+    // The operation clicks for itself.
+    UiParts::AddButton(menu, textures, "HomeScene.WatchDemo",
+                       {kDemoButton, {280.0f, 64.0f}, ScenePalette::kButtonQuiet}, "Watch a demo",
+                       [&screen] { screen.WatchDemo(); })
+        .playSoundClick = false;
+}
+
 HomeScene& AddScreen(engine::Scene& scene) {
     GameObject& root = scene.CreateObject(HomeScreenScene::kName);
     auto& screen = root.AddComponent<HomeScene>();
@@ -151,6 +161,7 @@ void HomeScreenScene::Build(engine::Scene& scene, TextureStore* textures) {
     HomeModeChoice::Build(menu, textures, screen);
     GameObject& settings = HomeDialogs::BuildSettings(canvas, textures, screen);
     AddToolButtons(menu, textures, screen, settings);
+    AddDemoButton(menu, textures, screen);
     HomeDialogs::BuildPrivacy(canvas, textures, *screen.Object().GetComponent<PrivacyStatement>(),
                               menu);
 }

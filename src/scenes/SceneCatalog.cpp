@@ -4,9 +4,11 @@
 
 #include "engine/core/World.h"
 #include "scenes/AdTestScene.h"
+#include "scenes/DemoScene.h"
 #include "scenes/GameModeScene.h"
 #include "scenes/HomeScreenScene.h"
 #include "scenes/ThemeGalleryScene.h"
+#include "screens/DemoPlayer.h"
 #include "themes/ThemeResource.h"
 
 namespace {
@@ -44,6 +46,9 @@ void SceneCatalog::RegisterAll(engine::World& world, engine::TextureStore* textu
             build(scene, textures);
         });
     }
+    // Opened from the home screen only, through the loader: not a scene of --scene.
+    world.RegisterScene(DemoPlayer::kSceneName,
+                        [textures](engine::Scene& scene) { DemoScene::Build(scene, textures); });
 }
 
 std::vector<std::string> SceneCatalog::Names() {

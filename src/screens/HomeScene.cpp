@@ -8,9 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "screens/DemoPlayer.h"
 #include "screens/HomeSceneLinks.h"
 #include "screens/SceneManager.h"
 #include "settings/Settings.h"
@@ -43,7 +46,24 @@ void HomeScene::Start() {
 void HomeScene::Update() {
     if (engine::Input::BackKeyDown()) {
         engine::Application::Quit();
+        return;
     }
+    CountIdleTime();
+    if (idleSeconds >= kDemoAfterIdleSeconds) {
+        idleSeconds = 0.0;
+        StartDemo();
+    }
+}
+
+void HomeScene::CountIdleTime() {
+    const engine::ScreenPoint pointer = engine::Input::PointerPosition();
+    const bool touched = engine::Input::PlayerPressed() || engine::Input::PointerHeld() ||
+                         engine::Input::WheelSteps() != 0.0f || pointer != lastPointer;
+    lastPointer = pointer;
+    const engine::PrefsStore* store = engine::Application::Preferences();
+    // The statement waits for its answer; the demo would hide it.
+    const bool accepted = store && store->GetInt(Settings::PRIVACY_STATEMENT, 0) == 1;
+    idleSeconds = touched || !accepted ? 0.0 : idleSeconds + engine::Time::DeltaTime();
 }
 
 void HomeScene::OnDynamic() {
@@ -96,19 +116,31 @@ void HomeScene::LoadSavedGame() {
 
 void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedGame) {
     const auto index = static_cast<std::size_t>(mode);
-    if (index >= kModeScenes.size()) {
-        return;
+    if (index < kModeScenes.size()) {
+        LoadGameScene(kModeScenes[index], mode, difficulty, isSavedGame);
     }
+}
+
+void HomeScene::WatchDemo() {
+    Click();
+    StartDemo();
+}
+
+void HomeScene::StartDemo() {
+    LoadGameScene(DemoPlayer::kSceneName, GameMode::Leisure, DifficultLevel::Normal, false);
+}
+
+void HomeScene::LoadGameScene(const char* scene, GameMode mode, DifficultLevel difficulty,
+                              bool isSavedGame) {
     Zarn::Core::SceneManager* loader = Zarn::Core::SceneManager::Instance;
     if (loader == nullptr) {
-        engine::Log::Error(std::string("HomeScene::LoadGame : no scene loader to load ") +
-                           kModeScenes[index]);
+        engine::Log::Error(std::string("HomeScene::LoadGame : no scene loader to load ") + scene);
         return;
     }
     GeneralOptions options = GeneralOptions::Create("difficultLevel", difficulty, "gameMode", mode,
                                                     "isSavedGame", isSavedGame);
-    Object().GetScene()->GetWorld().Routines().Start(loader->LoadSceneAsync(
-        kModeScenes[index], std::move(options), LoadSceneMode::Single, nullptr));
+    Object().GetScene()->GetWorld().Routines().Start(
+        loader->LoadSceneAsync(scene, std::move(options), LoadSceneMode::Single, nullptr));
 }
 
 void HomeScene::OnPlayClick() {

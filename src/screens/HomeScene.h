@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/DifficultLevel.h"
+#include "engine/input/ScreenPoint.h"
 #include "game/GameMode.h"
 #include "screens/BaseScene.h"
 
@@ -22,6 +23,9 @@ class HomeScene : public BaseScene {
     static constexpr const char* kSceneName = "Home";
     /// The scene the online button switches to; it is not part of this game.
     static constexpr const char* kOnlineScene = "Online";
+    /// Seconds without input on this screen, once the privacy statement is accepted, after
+    /// which the demo starts by itself.
+    static constexpr double kDemoAfterIdleSeconds = 60.0;
 
     /// Waits one tick.
     engine::Routine Initialize(GeneralOptions options) override;
@@ -40,6 +44,8 @@ class HomeScene : public BaseScene {
     /// Asks the scene loader for the mode's scene with "difficultLevel", "gameMode" and
     /// "isSavedGame", on the shared routine runner; a mode outside GameMode does nothing.
     void LoadGame(GameMode gameMode, DifficultLevel difficultLevel, bool isSavedGame);
+    /// Click; the demo: a Normal Leisure game played on screen (see DemoPlayer).
+    void WatchDemo();
     /// Click only.
     void OnPlayClick();
     /// Click; pops `settingDialog` in.
@@ -68,7 +74,7 @@ class HomeScene : public BaseScene {
 
   protected:
     void Start() override;
-    /// The back key going down quits, whatever panel is open.
+    /// The back key going down quits, whatever panel is open; a long idle starts the demo.
     void Update() override;
 
   private:
@@ -77,5 +83,14 @@ class HomeScene : public BaseScene {
     void PlaySaveMode(int saveMode, DifficultLevel difficulty, void (HomeScene::*startNewGame)());
     /// Click; `difficulty`; click again; a new game of `gameMode` at it.
     void StartNewGameAt(DifficultLevel difficulty);
+    /// Asks the scene loader for `scene` with the options of a game.
+    void LoadGameScene(const char* scene, GameMode mode, DifficultLevel difficulty,
+                       bool isSavedGame);
+    /// The demo's scene, without a click: the way an idle screen starts it too.
+    void StartDemo();
+    /// Counts this tick towards the idle time, or starts it again after any input.
+    void CountIdleTime();
+    double idleSeconds = 0.0;
+    engine::ScreenPoint lastPointer;
     static void Click();
 };

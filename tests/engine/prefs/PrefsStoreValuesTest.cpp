@@ -109,6 +109,33 @@ TEST_F(PrefsStoreValues, EveryTypeSurvivesTheFileExactly) {
     }
 }
 
+// The copy is a store of its own: its values reach its own file only, and the original's
+// file is never written by it.
+TEST_F(PrefsStoreValues, ACopyHoldsEveryValueAndReplacesItsOwn) {
+    PrefsStore original(folder.Path() / "original");
+    for (const Sample& sample : kSamples) {
+        Set(original, sample);
+    }
+    ASSERT_TRUE(original.Flush());
+    {
+        PrefsStore copy(folder.Path() / "copy");
+        copy.SetInt("only.in.copy", 1);
+        copy.CopyValuesFrom(original);
+        EXPECT_FALSE(copy.HasKey("only.in.copy"));
+        copy.SetInt("int.zero", 99);
+        ASSERT_TRUE(copy.Flush());
+    }
+    PrefsStore reopenedCopy(folder.Path() / "copy");
+    EXPECT_EQ(reopenedCopy.GetInt("int.zero"), 99);
+    for (const Sample& sample : kSamples) {
+        if (sample.key != "int.zero") {
+            ExpectHolds(reopenedCopy, sample);
+        }
+    }
+    PrefsStore reopenedOriginal(folder.Path() / "original");
+    EXPECT_EQ(reopenedOriginal.GetInt("int.zero", kIntDefault), 0);
+}
+
 TEST_F(PrefsStoreValues, MissingKeyReadsTheDefault) {
     PrefsStore store(folder.Path());
     EXPECT_FALSE(store.HasKey("absent"));

@@ -1,5 +1,5 @@
-// How the simulation's bot chooses its pairs on plain boards.
-#include "simulate/PairPicker.h"
+// How a bot chooses its pairs on plain boards.
+#include "board/PairPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ namespace {
 
 using Cells = std::pair<std::pair<int, int>, std::pair<int, int>>;
 
-Cells CellsOf(const ChosenPair& pair) {
+Cells PickerCellsOf(const ChosenPair& pair) {
     return {{pair.a.row, pair.a.col}, {pair.b.row, pair.b.col}};
 }
 
 /// 5 x 6 with its border; row 1 is the bottom. Every picture but 3 can be joined: the 3s
 /// sit at both ends of a full row that no path of three segments gets around.
-Matrix TestBoard() {
+Matrix PickerTestBoard() {
     const int inner[3][4] = {
         {6, 4, 5, 6},  // row 1
         {3, 4, 5, 3},  // row 2
@@ -37,8 +37,8 @@ Matrix TestBoard() {
 
 TEST(PairPicker, ListsEveryJoinablePairOnceInRowMajorOrder) {
     std::vector<Cells> found;
-    for (const ChosenPair& pair : PairPicker::JoinablePairs(TestBoard())) {
-        found.push_back(CellsOf(pair));
+    for (const ChosenPair& pair : PairPicker::JoinablePairs(PickerTestBoard())) {
+        found.push_back(PickerCellsOf(pair));
     }
     const std::vector<Cells> expected = {
         {{1, 1}, {1, 4}}, {{1, 2}, {2, 2}}, {{1, 3}, {2, 3}}, {{3, 1}, {3, 4}}, {{3, 2}, {3, 3}}};
@@ -46,34 +46,34 @@ TEST(PairPicker, ListsEveryJoinablePairOnceInRowMajorOrder) {
 }
 
 TEST(PairPicker, FirstPlaysTheRecordedPairAndNothingWithoutOne) {
-    const Matrix board = TestBoard();
+    const Matrix board = PickerTestBoard();
     // Ids count along the full width of 6: a view of the width as 5 would give (3,4).
     const PairRecord recorded(BaseUtil::GetCellId(Cell(3, 2), 0, 6),
                               BaseUtil::GetCellId(Cell(3, 3), 0, 6));
     const std::optional<ChosenPair> pair = PairPicker::Pick(BotKind::First, board, recorded);
     ASSERT_TRUE(pair);
-    EXPECT_EQ(CellsOf(*pair), (Cells{{3, 2}, {3, 3}}));
+    EXPECT_EQ(PickerCellsOf(*pair), (Cells{{3, 2}, {3, 3}}));
     EXPECT_FALSE(PairPicker::Pick(BotKind::First, board, PairRecord()));
 }
 
 TEST(PairPicker, RandomDrawsEveryJoinablePairAndOnlyThose) {
-    const Matrix board = TestBoard();
+    const Matrix board = PickerTestBoard();
     std::set<Cells> drawn;
     engine::Random::Seed(5);
     for (int draw = 0; draw < 200; ++draw) {
         const std::optional<ChosenPair> pair = PairPicker::Pick(BotKind::Random, board, {});
         ASSERT_TRUE(pair);
-        drawn.insert(CellsOf(*pair));
+        drawn.insert(PickerCellsOf(*pair));
     }
     std::set<Cells> joinable;
     for (const ChosenPair& pair : PairPicker::JoinablePairs(board)) {
-        joinable.insert(CellsOf(pair));
+        joinable.insert(PickerCellsOf(pair));
     }
     EXPECT_EQ(drawn, joinable);
 }
 
 TEST(PairPicker, RandomFindsNothingOnAStuckBoard) {
-    Matrix board = TestBoard();
+    Matrix board = PickerTestBoard();
     // Only the unjoinable 3s share a picture now; the record is not the random bot's concern.
     const int unique[] = {9, 10, 11, 12, 13};
     const Cell changed[] = {Cell(1, 4), Cell(2, 2), Cell(2, 3), Cell(3, 3), Cell(3, 4)};

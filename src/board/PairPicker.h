@@ -1,4 +1,4 @@
-// How the simulation's bot chooses the pair it plays next.
+// How a bot (the simulation's, the demo's) chooses the pair it plays next.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "PairPicker.h"
+#include "board/PairPicker.h"
 
 #include "board/BaseUtil.h"
 #include "board/Consts.h"

@@ -1,0 +1,30 @@
+// The file --record names, which a run writes its input to as it plays.
+#pragma once
+
+#include <fstream>
+#include <memory>
+
+#include "RunOptions.h"
+#include "engine/input/InputRecorder.h"
+
+/// The recording of one run: the options that decide its game first (RecordedOptions),
+/// then every input event as the run takes it, and, once the run ends, the ticks it ran.
+/// `pairline --headless --script FILE` plays it to the same game.
+class RunRecording {
+  public:
+    /// Null, after a message on stderr, when the file cannot be written. A run recorded
+    /// without a seed cannot be repeated, so `options` must have one.
+    static std::unique_ptr<RunRecording> Open(const RunOptions& options);
+    /// Writes the number of ticks run.
+    ~RunRecording();
+    RunRecording(const RunRecording&) = delete;
+    RunRecording& operator=(const RunRecording&) = delete;
+
+    engine::InputRecorder& Recorder() { return recorder; }
+
+  private:
+    explicit RunRecording(std::ofstream file) : file(std::move(file)) {}
+
+    std::ofstream file;
+    engine::InputRecorder recorder{file};
+};
