@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -86,14 +87,18 @@ std::optional<float> ParseCoordinate(std::optional<std::string_view> word) {
     return value;
 }
 
+/// The script's name of every key, in the order of Key.
+constexpr std::array<std::string_view, kKeyCount> kKeyNames{
+    "back", "fullscreen", "up",   "down",  "left", "right", "confirm",
+    "hint", "shuffle",    "time", "pause", "undo", "next",  "previous",
+};
+
 std::optional<Key> ParseKey(std::string_view word) {
-    if (word == "back") {
-        return Key::Back;
+    const auto found = std::find(kKeyNames.begin(), kKeyNames.end(), word);
+    if (found == kKeyNames.end()) {
+        return std::nullopt;
     }
-    if (word == "fullscreen") {
-        return Key::Fullscreen;
-    }
-    return std::nullopt;
+    return static_cast<Key>(found - kKeyNames.begin());
 }
 
 LineResult PointerCommand(uint64_t frame, PointerAction action, Words& words) {
@@ -124,11 +129,11 @@ LineResult KeyCommand(uint64_t frame, Key key, std::optional<std::string_view> p
 LineResult NamedKeyCommand(uint64_t frame, Words& words) {
     const auto name = words.Next();
     if (!name) {
-        return std::string("expected a key name (back or fullscreen)");
+        return std::string("expected a key name (back, confirm, up, ...)");
     }
     const auto key = ParseKey(*name);
     if (!key) {
-        return "unknown key " + Quoted(*name) + " (expected back or fullscreen)";
+        return "unknown key " + Quoted(*name) + " (see the key names of InputScript.h)";
     }
     return KeyCommand(frame, *key, words.Next());
 }

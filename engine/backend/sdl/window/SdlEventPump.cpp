@@ -2,6 +2,8 @@
 
 #include <SDL_events.h>
 
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
 #include "engine/backend/sdl/window/TranslateSdlEvent.h"
@@ -34,7 +36,15 @@ bool IsFullscreenPress(const InputEvent& event) {
 
 void SdlEventPump::Pump() {
     SDL_Event event;
+    std::vector<KeyEvent> stickKeys;
     while (SDL_PollEvent(&event) != 0) {
+        if (gamepads.Handle(event, stickKeys)) {
+            for (const KeyEvent& key : stickKeys) {
+                input->Push(key);
+            }
+            stickKeys.clear();
+            continue;
+        }
         const std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
         if (!translated) {
             continue;

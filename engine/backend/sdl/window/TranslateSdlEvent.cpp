@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/window/TranslateSdlEvent.h"
 
+#include <SDL_gamecontroller.h>
+
 namespace engine {
 
 namespace {
@@ -43,6 +45,20 @@ std::optional<SdlTranslation> Finger(const SDL_TouchFingerEvent& finger, WindowS
         PointerEvent{FingerAction(finger.type), position, PointerDevice::Touch, finger.fingerId}};
 }
 
+/// Shift+Tab and Ctrl+Z. Z lifted is always Undo's release, so that letting go of Ctrl
+/// first cannot leave Undo held (a held key takes no new press).
+std::optional<Key> ModifiedKey(const SDL_KeyboardEvent& keyboard) {
+    const Uint16 mod = keyboard.keysym.mod;
+    if (keyboard.keysym.sym == SDLK_TAB && (mod & KMOD_SHIFT) != 0) {
+        return Key::FocusPrevious;
+    }
+    if (keyboard.keysym.sym == SDLK_z && ((mod & KMOD_CTRL) != 0 || keyboard.type == SDL_KEYUP)) {
+        return Key::Undo;
+    }
+    return std::nullopt;
+}
+
+/// S stays the shuffle shortcut, so the WASD set moves down with the arrow only.
 std::optional<Key> EngineKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
@@ -50,17 +66,73 @@ std::optional<Key> EngineKey(SDL_Keycode code) {
             return Key::Back;
         case SDLK_F11:
             return Key::Fullscreen;
+        case SDLK_UP:
+        case SDLK_w:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+        case SDLK_a:
+            return Key::Left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            return Key::Confirm;
+        case SDLK_h:
+            return Key::Hint;
+        case SDLK_s:
+            return Key::Shuffle;
+        case SDLK_t:
+            return Key::ExtraTime;
+        case SDLK_p:
+            return Key::Pause;
+        case SDLK_TAB:
+            return Key::FocusNext;
         default:
             return std::nullopt;
     }
 }
 
 std::optional<SdlTranslation> Keyboard(const SDL_KeyboardEvent& keyboard) {
-    const std::optional<Key> key = EngineKey(keyboard.keysym.sym);
+    const std::optional<Key> key =
+        ModifiedKey(keyboard).has_value() ? ModifiedKey(keyboard) : EngineKey(keyboard.keysym.sym);
     if (!key || keyboard.repeat != 0) {
         return std::nullopt;
     }
     const KeyAction action = keyboard.type == SDL_KEYDOWN ? KeyAction::Down : KeyAction::Up;
+    return InputEvent{KeyEvent{*key, action}};
+}
+
+std::optional<Key> GamepadKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Confirm;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<SdlTranslation> GamepadButton(const SDL_ControllerButtonEvent& button) {
+    const std::optional<Key> key = GamepadKey(button.button);
+    if (!key) {
+        return std::nullopt;
+    }
+    const KeyAction action =
+        button.type == SDL_CONTROLLERBUTTONDOWN ? KeyAction::Down : KeyAction::Up;
     return InputEvent{KeyEvent{*key, action}};
 }
 
@@ -103,6 +175,9 @@ std::optional<SdlTranslation> TranslateSdlEvent(const SDL_Event& event, WindowSi
             return Keyboard(event.key);
         case SDL_MOUSEWHEEL:
             return Wheel(event.wheel);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return GamepadButton(event.cbutton);
         case SDL_WINDOWEVENT:
             return Window(event.window);
         case SDL_APP_WILLENTERBACKGROUND:
