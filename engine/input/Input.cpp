@@ -109,6 +109,7 @@ bool Input::ApplyPointer(const PointerEvent& event) {
         return true;
     }
     if (role == PointerRole::Press) {
+        focus.Hide();
         snapshot.pointer.Press();
         snapshot.pointerDownPosition = event.position;
     } else if (role == PointerRole::Release) {
@@ -128,8 +129,40 @@ bool Input::ApplyKey(const KeyEvent& event) {
     if (!state.CanPressThisTick()) {
         return false;
     }
-    state.Press();
+    const FocusUse use = state.Held() ? FocusUse::None : ApplyFocusKey(event.key);
+    if (use == FocusUse::Wait) {
+        return false;
+    }
+    // A Confirm that tapped the focused button is that tap: the board under a popup that the
+    // tap closes must not take it too.
+    if (use == FocusUse::None) {
+        state.Press();
+    }
     return true;
+}
+
+Input::FocusUse Input::ApplyFocusKey(Key key) {
+    if (boardHasKeys) {
+        return FocusUse::None;
+    }
+    if (ButtonFocus::Moves(key)) {
+        focus.Press(key, targets.Buttons());
+        return FocusUse::None;
+    }
+    const std::optional<NamedButton> focused = FocusedButton();
+    if (key != Key::Confirm || !focused) {
+        return FocusUse::None;
+    }
+    // Unlike other presses, the tap of the focused button keeps the focus where it is.
+    const ButtonFocus kept = focus;
+    const ScreenRect& r = focused->rect;
+    const bool tapped = ApplyTap(ScreenPoint{r.x + r.width / 2.0f, r.y + r.height / 2.0f}, "");
+    focus = kept;
+    return tapped ? FocusUse::Tapped : FocusUse::Wait;
+}
+
+std::optional<NamedButton> Input::FocusedButton() const {
+    return boardHasKeys ? std::nullopt : focus.Focused(targets.Buttons());
 }
 
 }  // namespace engine

@@ -602,10 +602,15 @@ std::function<void()> MapUI::WhileAlive(void (MapUI::*aid)()) {
 void MapUI::OnDestroy() {
     if (engine::Input* input = engine::Input::Current()) {
         input->Targets().ClearBoardGrid();
+        input->SetBoardHasKeys(false);
     }
 }
 
 void MapUI::LateUpdate() {
+    // While a popup pauses the game, the keys move the focus between its buttons.
+    if (engine::Input* input = engine::Input::Current()) {
+        input->SetBoardHasKeys(gameManager != nullptr && !gameManager->isPause);
+    }
     if (!cellsPos.empty() && engine::Screen::Size() != reportedScreen) {
         ReportLayout();
     }

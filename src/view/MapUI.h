@@ -141,8 +141,9 @@ class MapUI : public engine::Component, public IBoardView {
     /// The input step: a press, or Confirm on the cursor, in EnterLevel, not paused, on an
     /// inner cell. Before it the direction keys move the cursor and a press hides it.
     void Update() override;
-    /// A screen that changed size shows the board at another scale: its layout is reported
-    /// again. The cards keep their places in the world, as the picture keeps its shape.
+    /// Hands the keys to the cursor while the game is not paused, to the button focus while
+    /// it is. A screen that changed size shows the board at another scale: its layout is
+    /// reported again. The cards keep their places in the world, as the picture keeps its shape.
     void LateUpdate() override;
 
   private:

@@ -109,4 +109,52 @@ TEST(PairlineKeyboard, AWholeLevelIsClearedWithKeysAloneAndTheCursorMovesInTheKe
     EXPECT_LT(edge.b, 80) << "the cursor's yellow edge";
 }
 
+std::vector<std::string> FocusNames(const GameScreenRun& run) {
+    std::vector<std::string> names;
+    for (const json& focus : run.Named("focus")) {
+        names.push_back(focus.at("name"));
+    }
+    return names;
+}
+
+TEST(PairlineKeyboard, TheFocusMovesThroughThePausePopupAndEnterPressesTheFocusedButton) {
+    TempFolder folder;
+    // P opens the popup; the first Tab shows the focus on the top button (the close cross),
+    // the next two step on in reading order and Shift+Tab steps back to Continue.
+    const std::string script =
+        "frame 15 key pause\n"
+        "frame 20 key next\nframe 21 key next\nframe 22 key right\nframe 23 key previous\n"
+        "frame 30 key confirm\n";
+    const GameScreenRun run = PlayScreen(folder, script, 40, {"--scene", "LeisureModeScene"});
+    ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+    EXPECT_TRUE(run.Has("frame", {{"frame", 15}, {"name", "PausePopup"}, {"action", "shown"}}));
+    EXPECT_EQ(FocusNames(run),
+              (std::vector<std::string>{"PausePopup.OnCloseButtonClicked", "PausePopup.Continue",
+                                        "PausePopup.ResetGame", "PausePopup.Continue", ""}));
+    EXPECT_TRUE(run.Has("pause", {{"frame", 30}, {"isPause", false}})) << "Continue resumed";
+    EXPECT_TRUE(run.Named("cursor").empty()) << "the keys went to the popup, not the board";
+}
+
+TEST(PairlineKeyboard, TheGameScreensShortcutsActAsItsButtons) {
+    struct Shortcut {
+        std::string key;
+        std::string event;  // what the button's action traces
+        nlohmann::json fields;
+    };
+    const Shortcut shortcuts[] = {
+        {"hint", "hint", json::object()},
+        {"shuffle", "reshuffle", json::object()},
+        {"time", "counts", {{"time", 2}}},
+        {"pause", "frame", {{"name", "PausePopup"}, {"action", "shown"}}},
+    };
+    for (const Shortcut& shortcut : shortcuts) {
+        TempFolder folder;
+        const GameScreenRun run = PlayScreen(folder, "frame 15 key " + shortcut.key + "\n", 20);
+        ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+        json fields = shortcut.fields;
+        fields["frame"] = 15;
+        EXPECT_TRUE(run.Has(shortcut.event, fields)) << shortcut.key;
+    }
+}
+
 }  // namespace
