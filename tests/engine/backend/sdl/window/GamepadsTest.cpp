@@ -1,63 +1,77 @@
+// Game controllers plugged in and out while the game runs, on SDL's virtual joystick.
 #include "engine/backend/sdl/window/Gamepads.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
 
-#include "engine/backend/sdl/window/TranslateSdlEvent.h"
+#include "DummyVideo.h"
+#include "engine/backend/sdl/window/SdlEventPump.h"
+#include "engine/backend/sdl/window/SdlWindow.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
-/// Every key the waiting events give: the pads' own (stick) and the translated buttons.
-std::vector<KeyEvent> DrainPadKeys(Gamepads& pads) {
-    std::vector<KeyEvent> keys;
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (pads.Handle(event, keys)) {
-            continue;
-        }
-        const auto translated = TranslateSdlEvent(event, {1280, 720});
-        if (translated && std::holds_alternative<InputEvent>(*translated)) {
-            if (const auto* key = std::get_if<KeyEvent>(&std::get<InputEvent>(*translated))) {
-                keys.push_back(*key);
-            }
-        }
+class GamepadsTest : public ::testing::Test {
+  protected:
+    ~GamepadsTest() override { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
+    /// Lets SDL read the virtual pad, then one frame of the game's input: pump and poll.
+    void Frame() {
+        SDL_JoystickUpdate();
+        pump.Pump();
+        input.Poll();
     }
-    return keys;
-}
 
-TEST(Gamepads, AControllerPluggedInPlaysAndUnpluggedLetsGo) {
-    Gamepads pads;
+    test::DummyVideo video;
+    /// The dummy driver's window never has the focus, without which SDL holds a pad's input.
+    bool background = SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open("Pads", 0);
+    Input input;
+    SdlEventPump pump{*window, input};
+};
+
+TEST_F(GamepadsTest, AControllerPluggedInPlaysAndUnpluggedLetsGoOfItsStick) {
     const int device = SDL_JoystickAttachVirtual(
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
-    DrainPadKeys(pads);
-    ASSERT_EQ(pads.Count(), 1u);
-    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
-    ASSERT_NE(stick, nullptr);
+    Frame();
+    ASSERT_EQ(pump.GamepadCount(), 1u);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr);
 
-    // The virtual pad is read at each update: a press and a release need one each.
-    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-    SDL_JoystickUpdate();
-    EXPECT_EQ(DrainPadKeys(pads), (std::vector<KeyEvent>{{Key::Confirm, KeyAction::Down}}));
-    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
-    SDL_JoystickUpdate();
-    EXPECT_EQ(DrainPadKeys(pads), (std::vector<KeyEvent>{{Key::Confirm, KeyAction::Up}}));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    Frame();
+    EXPECT_TRUE(Input::KeyDown(Key::Confirm)) << "A is Confirm";
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    Frame();
+    EXPECT_TRUE(Input::KeyUp(Key::Confirm));
+    EXPECT_TRUE(Input::BackKeyDown()) << "B is the back key";
 
-    // A small drift holds nothing; past the threshold the stick is the left key.
-    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -2000);
-    SDL_JoystickUpdate();
-    EXPECT_TRUE(DrainPadKeys(pads).empty());
-    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
-    SDL_JoystickUpdate();
-    EXPECT_EQ(DrainPadKeys(pads), (std::vector<KeyEvent>{{Key::Left, KeyAction::Down}}));
+    // A small drift holds nothing; past the threshold the stick holds the left key.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -2000);
+    Frame();
+    EXPECT_FALSE(Input::KeyHeld(Key::Left));
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    Frame();
+    EXPECT_TRUE(Input::KeyDown(Key::Left));
 
-    // Unplugged with the stick still pushed: the key is let go, the controller closed.
+    // Unplugged with the stick still pushed: the key is let go and the controller closed.
     ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
-    EXPECT_EQ(DrainPadKeys(pads), (std::vector<KeyEvent>{{Key::Left, KeyAction::Up}}));
-    EXPECT_EQ(pads.Count(), 0u);
+    Frame();
+    EXPECT_FALSE(Input::KeyHeld(Key::Left));
+    EXPECT_EQ(pump.GamepadCount(), 0u);
+
+    // Plugged in again, it plays again.
+    const int again = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    Frame();
+    EXPECT_EQ(pump.GamepadCount(), 1u);
+    SDL_JoystickDetachVirtual(again);
+    Frame();
 }
 
 }  // namespace
