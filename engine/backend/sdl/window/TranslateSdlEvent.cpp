@@ -2,6 +2,9 @@
 
 #include <SDL_gamecontroller.h>
 
+#include <cstddef>
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -58,47 +61,39 @@ std::optional<Key> ModifiedKey(const SDL_KeyboardEvent& keyboard) {
     return std::nullopt;
 }
 
-/// S stays the shuffle shortcut, so the WASD set moves down with the arrow only.
-std::optional<Key> EngineKey(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Back;
-        case SDLK_F11:
-            return Key::Fullscreen;
-        case SDLK_UP:
-        case SDLK_w:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_LEFT:
-        case SDLK_a:
-            return Key::Left;
-        case SDLK_RIGHT:
-        case SDLK_d:
-            return Key::Right;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE:
-            return Key::Confirm;
-        case SDLK_h:
-            return Key::Hint;
-        case SDLK_s:
-            return Key::Shuffle;
-        case SDLK_t:
-            return Key::ExtraTime;
-        case SDLK_p:
-            return Key::Pause;
-        case SDLK_TAB:
-            return Key::FocusNext;
-        default:
-            return std::nullopt;
+/// What each key cap does. S stays the shuffle shortcut, so of the WASD set only W, A and
+/// D move; down is the arrow's alone.
+constexpr std::pair<SDL_Keycode, Key> kKeyboardKeys[] = {
+    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},   {SDLK_F11, Key::Fullscreen},
+    {SDLK_UP, Key::Up},         {SDLK_w, Key::Up},           {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},     {SDLK_a, Key::Left},         {SDLK_RIGHT, Key::Right},
+    {SDLK_d, Key::Right},       {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},
+    {SDLK_SPACE, Key::Confirm}, {SDLK_h, Key::Hint},         {SDLK_s, Key::Shuffle},
+    {SDLK_t, Key::ExtraTime},   {SDLK_p, Key::Pause},        {SDLK_TAB, Key::FocusNext},
+};
+
+constexpr std::pair<Uint8, Key> kGamepadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+    {SDL_CONTROLLER_BUTTON_A, Key::Confirm},      {SDL_CONTROLLER_BUTTON_B, Key::Back},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::Back},
+};
+
+template <class Code, std::size_t N>
+std::optional<Key> Lookup(const std::pair<Code, Key> (&table)[N], Code code) {
+    for (const auto& [from, key] : table) {
+        if (from == code) {
+            return key;
+        }
     }
+    return std::nullopt;
 }
 
 std::optional<SdlTranslation> Keyboard(const SDL_KeyboardEvent& keyboard) {
-    const std::optional<Key> key =
-        ModifiedKey(keyboard).has_value() ? ModifiedKey(keyboard) : EngineKey(keyboard.keysym.sym);
+    std::optional<Key> key = ModifiedKey(keyboard);
+    if (!key) {
+        key = Lookup(kKeyboardKeys, keyboard.keysym.sym);
+    }
     if (!key || keyboard.repeat != 0) {
         return std::nullopt;
     }
@@ -106,28 +101,8 @@ std::optional<SdlTranslation> Keyboard(const SDL_KeyboardEvent& keyboard) {
     return InputEvent{KeyEvent{*key, action}};
 }
 
-std::optional<Key> GamepadKey(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return Key::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return Key::Right;
-        case SDL_CONTROLLER_BUTTON_A:
-            return Key::Confirm;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return Key::Back;
-        default:
-            return std::nullopt;
-    }
-}
-
 std::optional<SdlTranslation> GamepadButton(const SDL_ControllerButtonEvent& button) {
-    const std::optional<Key> key = GamepadKey(button.button);
+    const std::optional<Key> key = Lookup(kGamepadKeys, button.button);
     if (!key) {
         return std::nullopt;
     }

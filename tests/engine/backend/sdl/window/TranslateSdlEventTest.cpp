@@ -64,6 +64,13 @@ SDL_Event Wheel(Sint32 y, Uint32 direction) {
     return event;
 }
 
+SDL_Event PadButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.cbutton.type = type;
+    event.cbutton.button = button;
+    return event;
+}
+
 SDL_Event Plain(Uint32 type) {
     SDL_Event event{};
     event.type = type;
@@ -132,6 +139,11 @@ TEST(TranslateSdlEvent, TableOfEvents) {
         {"ctrl+z", SdlKey(SDL_KEYDOWN, SDLK_z, 0, KMOD_RCTRL), Pressed(Key::Undo, KeyAction::Down)},
         {"z alone", SdlKey(SDL_KEYDOWN, SDLK_z), std::nullopt},
         {"z lifted after ctrl", SdlKey(SDL_KEYUP, SDLK_z), Pressed(Key::Undo, KeyAction::Up)},
+        {"d-pad up", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
+         Pressed(Key::Up, KeyAction::Down)},
+        {"pad's back button up", PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK),
+         Pressed(Key::Back, KeyAction::Up)},
+        {"pad's X", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), std::nullopt},
         {"minimised", Window(SDL_WINDOWEVENT_MINIMIZED), AppNotice::Pause},
         {"restored", Window(SDL_WINDOWEVENT_RESTORED), AppNotice::Resume},
         {"resized", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
