@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -45,7 +46,10 @@ void SdlEventPump::Pump() {
             stickKeys.clear();
             continue;
         }
-        const std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
+        std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            translated = keyCaps.Match(event.key, std::move(translated));
+        }
         if (!translated) {
             continue;
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/backend/sdl/window/Gamepads.h"
+#include "engine/backend/sdl/window/KeyCapReleases.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class SdlEventPump {
     SdlWindow* window;
     Input* input;
     Gamepads gamepads;
+    KeyCapReleases keyCaps;
 };
 
 }  // namespace engine

@@ -48,14 +48,13 @@ std::optional<SdlTranslation> Finger(const SDL_TouchFingerEvent& finger, WindowS
         PointerEvent{FingerAction(finger.type), position, PointerDevice::Touch, finger.fingerId}};
 }
 
-/// Shift+Tab and Ctrl+Z. Z lifted is always Undo's release, so that letting go of Ctrl
-/// first cannot leave Undo held (a held key takes no new press).
+/// Shift+Tab and Ctrl+Z (see KeyCapReleases for letting go of the modifier first).
 std::optional<Key> ModifiedKey(const SDL_KeyboardEvent& keyboard) {
     const Uint16 mod = keyboard.keysym.mod;
     if (keyboard.keysym.sym == SDLK_TAB && (mod & KMOD_SHIFT) != 0) {
         return Key::FocusPrevious;
     }
-    if (keyboard.keysym.sym == SDLK_z && ((mod & KMOD_CTRL) != 0 || keyboard.type == SDL_KEYUP)) {
+    if (keyboard.keysym.sym == SDLK_z && (mod & KMOD_CTRL) != 0) {
         return Key::Undo;
     }
     return std::nullopt;
