@@ -14,7 +14,7 @@ namespace engine {
 /// so a button that went (its popup closed) loses the focus by itself. Tab and the arrows
 /// move on through the buttons in reading order (top to bottom, then left to right),
 /// Shift+Tab, Up and Left move back, both wrapping round. The first of these keys only
-/// shows the focus on the first button; a pointer press hides it.
+/// shows the focus on the first button; Input hides it at any pointer input.
 class ButtonFocus {
   public:
     /// True for the keys that move the focus.

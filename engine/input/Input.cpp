@@ -48,6 +48,7 @@ void Input::PushAt(uint64_t frame, InputEvent event) {
 void Input::Poll() {
     snapshot.pointer.BeginTick();
     snapshot.pointerDownTaken = false;
+    snapshot.pointerStirred = false;
     for (PressState& key : snapshot.keys) {
         key.BeginTick();
     }
@@ -108,8 +109,9 @@ bool Input::ApplyPointer(const PointerEvent& event) {
     if (role == PointerRole::Ignored) {
         return true;
     }
+    focus.Hide();
+    snapshot.pointerStirred = true;
     if (role == PointerRole::Press) {
-        focus.Hide();
         snapshot.pointer.Press();
         snapshot.pointerDownPosition = event.position;
     } else if (role == PointerRole::Release) {

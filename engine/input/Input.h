@@ -72,6 +72,9 @@ class Input : public InputSource {
     static bool PointerUp() { return Now().pointer.Released(); }
     /// The pointer is down at the end of this tick's input.
     static bool PointerHeld() { return Now().pointer.Held(); }
+    /// The pointer went down, up or moved in this tick: the player is using the mouse or
+    /// touch, so the keys' cursor and focus step aside.
+    static bool PointerStirred() { return Now().pointerStirred; }
     /// The pointer's latest screen position.
     static ScreenPoint PointerPosition() { return Now().pointerPosition; }
     /// Where this tick's press happened; differs from PointerPosition() when the pointer

@@ -8,7 +8,7 @@
 
 /// A cell of the board's inside (rows and columns 1 to size - 2) that the direction keys
 /// move and Confirm taps. Hidden until the first key: that key only shows it where it
-/// was, so the player sees it before it moves; the mouse or a touch hides it again.
+/// was, so the player sees it before it moves; the view hides it at mouse or touch input.
 class BoardCursor {
   public:
     /// A board of rows x cols cells, border included. Keeps the place when it still fits.

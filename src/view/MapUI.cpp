@@ -263,7 +263,7 @@ std::optional<Cell> MapUI::PressedCell() const {
 }
 
 void MapUI::MoveCursor() {
-    if (engine::Input::PointerDown() && cursor.Visible()) {
+    if (engine::Input::PointerStirred() && cursor.Visible()) {
         cursor.Hide();
         DrawCursor();
         return;

@@ -139,7 +139,8 @@ class MapUI : public engine::Component, public IBoardView {
     /// Scripted cell taps have no board to land on once the view is gone.
     void OnDestroy() override;
     /// The input step: a press, or Confirm on the cursor, in EnterLevel, not paused, on an
-    /// inner cell. Before it the direction keys move the cursor and a press hides it.
+    /// inner cell. Before it the direction keys move the cursor and the mouse or a touch
+    /// hides it.
     void Update() override;
     /// Hands the keys to the cursor while the game is not paused, to the button focus while
     /// it is. A screen that changed size shows the board at another scale: its layout is

@@ -48,7 +48,7 @@ TEST_F(MapUICursorTest, ConfirmTapsTheCursorsCellOnlyWhenATapWould) {
     EXPECT_EQ(Selected().size(), 2u) << "outside EnterLevel Confirm taps nothing";
 }
 
-TEST_F(MapUICursorTest, TheOutlineFollowsTheCursorAndAPointerPressHidesIt) {
+TEST_F(MapUICursorTest, TheOutlineFollowsTheCursorAndTheMouseHidesIt) {
     rig.StartWith(BoardViewRig::Board({{{1, 1}, 3}, {{4, 4}, 3}}));
     Press(engine::Key::Up);  // shows it on (1, 1)
     Press(engine::Key::Right);
@@ -66,8 +66,9 @@ TEST_F(MapUICursorTest, TheOutlineFollowsTheCursorAndAPointerPressHidesIt) {
     EXPECT_FLOAT_EQ(sumX / 4.0f, centre.x);
     EXPECT_FLOAT_EQ(sumY / 4.0f, centre.y);
 
-    rig.Tap(Cell(4, 4));
-    EXPECT_FALSE(rig.view->cursorOutline->Object().ActiveSelf());
+    rig.input.Push(engine::PointerEvent{engine::PointerAction::Move, {5.0f, 5.0f}});
+    rig.driver.RunFrames(1);
+    EXPECT_FALSE(rig.view->cursorOutline->Object().ActiveSelf()) << "a mouse move hides it";
     const std::vector<nlohmann::json> traced = rig.Events("cursor");
     ASSERT_EQ(traced.size(), 3u);
     EXPECT_EQ(traced.back().at("shown"), false);

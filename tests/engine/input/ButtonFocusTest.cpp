@@ -91,9 +91,9 @@ TEST_F(InputFocusTest, ConfirmTapsTheFocusedButtonsCentreInsteadOfReachingTheGam
     EXPECT_FALSE(Input::KeyDown(Key::Confirm)) << "used up by the tap";
     EXPECT_EQ(rig.input.FocusedButton()->name, "d") << "the tap keeps the focus";
 
-    rig.input.Push(test::Mouse(PointerAction::Down, 5, 5));
+    rig.input.Push(test::Mouse(PointerAction::Move, 5, 5));
     rig.driver.RunFrames(1);
-    EXPECT_FALSE(rig.input.FocusedButton()) << "a pointer press hides it";
+    EXPECT_FALSE(rig.input.FocusedButton()) << "the mouse, even moved, hides it";
 }
 
 TEST_F(InputFocusTest, WhileTheBoardHasTheKeysTheFocusStaysAwayAndConfirmIsTheGames) {
