@@ -13,6 +13,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SmallFile.h"
 #include "engine/random/Random.h"
+#include "engine/render/FocusFrame.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/trace/Trace.h"
 #include "scenes/SceneCatalog.h"
@@ -90,6 +91,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     // Sprites loaded by resource path come from the store that draws them.
     engine::SpriteAssets::SetTextures(&textures);
     engine::World& world = session->loop.GetWorld();
+    engine::FocusFrame::Create(world);
     SceneCatalog::RegisterAll(world, &textures);
     FirstScene::Open(world, options);
     return session;

@@ -57,6 +57,7 @@ void Input::PushGenerated(InputEvent event) {
 void Input::Poll() {
     snapshot.pointer.BeginTick();
     snapshot.pointerDownTaken = false;
+    snapshot.pointerStirred = false;
     for (PressState& key : snapshot.keys) {
         key.BeginTick();
     }
@@ -134,6 +135,8 @@ bool Input::ApplyPointer(const PointerEvent& event) {
     if (role == PointerRole::Ignored) {
         return true;
     }
+    focus.Hide();
+    snapshot.pointerStirred = true;
     if (role == PointerRole::Press) {
         snapshot.pointer.Press();
         snapshot.pointerDownPosition = event.position;
@@ -156,12 +159,47 @@ bool Input::ApplyKey(const KeyEvent& event) {
     if (event.action == KeyAction::Up) {
         state.Release();
     } else {
-        state.Press();
+        const FocusUse use = state.Held() ? FocusUse::None : ApplyFocusKey(event.key);
+        if (use == FocusUse::Wait) {
+            return false;
+        }
+        // A Confirm that tapped the focused button is that tap: the board under a popup that
+        // the tap closes must not take it too.
+        if (use == FocusUse::None) {
+            state.Press();
+        }
     }
     if (recorder && !applyingGenerated) {
         recorder->KeyChange(Time::FrameCount(), event.key, event.action);
     }
     return true;
+}
+
+Input::FocusUse Input::ApplyFocusKey(Key key) {
+    if (boardHasKeys) {
+        return FocusUse::None;
+    }
+    if (ButtonFocus::Moves(key)) {
+        focus.Press(key, targets.Buttons());
+        return FocusUse::None;
+    }
+    const std::optional<NamedButton> focused = FocusedButton();
+    if (key != Key::Confirm || !focused) {
+        return FocusUse::None;
+    }
+    // Unlike other presses, the tap of the focused button keeps the focus where it is.
+    const ButtonFocus kept = focus;
+    const ScreenRect& r = focused->rect;
+    // The tap is the key's doing: a recording keeps the key, which taps again on replay.
+    const bool wasGenerated = std::exchange(applyingGenerated, true);
+    const bool tapped = ApplyTap(ScreenPoint{r.x + r.width / 2.0f, r.y + r.height / 2.0f}, "");
+    applyingGenerated = wasGenerated;
+    focus = kept;
+    return tapped ? FocusUse::Tapped : FocusUse::Wait;
+}
+
+std::optional<NamedButton> Input::FocusedButton() const {
+    return boardHasKeys ? std::nullopt : focus.Focused(targets.Buttons());
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/InputSource.h"
+#include "engine/input/ButtonFocus.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSnapshot.h"
 #include "engine/input/PrimaryPointer.h"
@@ -30,6 +31,10 @@ class InputRecorder;
 /// A scripted tap by name (ButtonTap, CellTap) finds its point in Targets() when it comes
 /// due. When there is nothing of that name to tap, the script cannot go on meaningfully:
 /// the error is logged, ScriptFailed() turns true and the loop is asked to quit.
+///
+/// Keys also move a focus among the buttons of Targets() (see ButtonFocus) and Confirm taps
+/// the focused one, as a tap on its centre, in the same tick; not while the board view
+/// holds the keys for its cursor (SetBoardHasKeys).
 class Input : public InputSource {
   public:
     Input();
@@ -62,6 +67,10 @@ class Input : public InputSource {
     void SetRecorder(InputRecorder* recorder) { this->recorder = recorder; }
     /// A scripted tap found nothing to tap.
     bool ScriptFailed() const { return scriptFailed; }
+    /// The board view is being played: the direction keys and Confirm are its cursor's.
+    void SetBoardHasKeys(bool has) { boardHasKeys = has; }
+    /// The button the keys focused, while it can be tapped; none when hidden or held off.
+    std::optional<NamedButton> FocusedButton() const;
 
     /// The pointer (see PrimaryPointer) went down in this tick.
     static bool PointerDown() { return Now().pointer.Pressed(); }
@@ -71,6 +80,9 @@ class Input : public InputSource {
     static bool PointerUp() { return Now().pointer.Released(); }
     /// The pointer is down at the end of this tick's input.
     static bool PointerHeld() { return Now().pointer.Held(); }
+    /// The pointer went down, up or moved in this tick: the player is using the mouse or
+    /// touch, so the keys' cursor and focus step aside.
+    static bool PointerStirred() { return Now().pointerStirred; }
     /// The pointer's latest screen position.
     static ScreenPoint PointerPosition() { return Now().pointerPosition; }
     /// Where this tick's press happened; differs from PointerPosition() when the pointer
@@ -106,6 +118,11 @@ class Input : public InputSource {
     bool ApplyQueued(const Queued& queued);
     bool ApplyPointer(const PointerEvent& event);
     bool ApplyKey(const KeyEvent& event);
+    /// What a key press did to the focus: nothing (the key is for the game), a tap of the
+    /// focused button (the key is used up), or a tap that must wait for the next tick.
+    enum class FocusUse { None, Tapped, Wait };
+    /// Moves the focus, or taps the focused button on Confirm.
+    FocusUse ApplyFocusKey(Key key);
     bool ApplyTap(std::optional<ScreenPoint> centre, const std::string& missing);
     void FailScript(const std::string& message);
 
@@ -113,6 +130,8 @@ class Input : public InputSource {
     PrimaryPointer primary;
     InputSnapshot snapshot;
     ScriptTargets targets;
+    ButtonFocus focus;
+    bool boardHasKeys = false;
     bool scriptFailed = false;
     InputRecorder* recorder = nullptr;
     bool playerPressed = false;

@@ -24,11 +24,30 @@ struct PointerEvent {
     friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
 };
 
-/// The keys the game reacts to. Back is Escape on a keyboard and the phone's back button;
-/// Fullscreen is F11.
-enum class Key { Back, Fullscreen };
+/// The keys the game reacts to, by what they do rather than by the key cap: a backend maps
+/// keyboard keys and gamepad buttons onto them. Back is Escape, the phone's back button and a
+/// gamepad's B or Back; Fullscreen is F11; Up to Right move the board cursor and the focus
+/// (arrows, W A D, d-pad, left stick); Confirm taps what the cursor or the focus is on
+/// (Enter, Space, gamepad A); Hint, Shuffle, ExtraTime and Pause are the game screen's
+/// shortcuts (H, S, T, P); Undo is Ctrl+Z; FocusNext and FocusPrevious are Tab and Shift+Tab.
+enum class Key {
+    Back,
+    Fullscreen,
+    Up,
+    Down,
+    Left,
+    Right,
+    Confirm,
+    Hint,
+    Shuffle,
+    ExtraTime,
+    Pause,
+    Undo,
+    FocusNext,
+    FocusPrevious,
+};
 inline constexpr std::size_t kKeyCount =
-    static_cast<std::size_t>(Key::Fullscreen) + 1;  // the last key
+    static_cast<std::size_t>(Key::FocusPrevious) + 1;  // the last key
 
 enum class KeyAction { Down, Up };
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -86,21 +87,19 @@ std::optional<float> ParseCoordinate(std::optional<std::string_view> word) {
     return value;
 }
 
-struct KeyWord {
-    Key key;
-    std::string_view name;
+/// The script's name of every key, in the order of Key: read by the parser, written by the
+/// recorder.
+constexpr std::array<std::string_view, kKeyCount> kKeyNames{
+    "back", "fullscreen", "up",   "down",  "left", "right", "confirm",
+    "hint", "shuffle",    "time", "pause", "undo", "next",  "previous",
 };
 
-// The one table of key names, read by the parser and written by the recorder.
-constexpr KeyWord kKeyWords[] = {{Key::Back, "back"}, {Key::Fullscreen, "fullscreen"}};
-
 std::optional<Key> ParseKey(std::string_view word) {
-    for (const KeyWord& entry : kKeyWords) {
-        if (entry.name == word) {
-            return entry.key;
-        }
+    const auto found = std::find(kKeyNames.begin(), kKeyNames.end(), word);
+    if (found == kKeyNames.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<Key>(found - kKeyNames.begin());
 }
 
 LineResult PointerCommand(uint64_t frame, PointerAction action, Words& words) {
@@ -131,11 +130,11 @@ LineResult KeyCommand(uint64_t frame, Key key, std::optional<std::string_view> p
 LineResult NamedKeyCommand(uint64_t frame, Words& words) {
     const auto name = words.Next();
     if (!name) {
-        return std::string("expected a key name (back or fullscreen)");
+        return std::string("expected a key name (back, confirm, up, ...)");
     }
     const auto key = ParseKey(*name);
     if (!key) {
-        return "unknown key " + Quoted(*name) + " (expected back or fullscreen)";
+        return "unknown key " + Quoted(*name) + " (see the key names of InputScript.h)";
     }
     return KeyCommand(frame, *key, words.Next());
 }
@@ -246,12 +245,7 @@ std::string InputScriptError::Describe() const {
 }
 
 std::string_view InputScript::KeyName(Key key) {
-    for (const KeyWord& entry : kKeyWords) {
-        if (entry.key == key) {
-            return entry.name;
-        }
-    }
-    return {};
+    return kKeyNames[static_cast<std::size_t>(key)];
 }
 
 InputScript::ParseResult InputScript::Parse(std::string_view text) {

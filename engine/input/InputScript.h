@@ -55,8 +55,10 @@ struct InputScriptError {
 ///     frame N up X Y            it goes up there
 ///     frame N move X Y          the mouse moves there
 ///     frame N back              the back key is pressed and released (a tap)
-///     frame N key K [down|up]   key K (back or fullscreen) goes down, up, or without
-///                               a word both (a tap)
+///     frame N key K [down|up]   key K goes down, up, or without a word both (a tap); K is
+///                               back, fullscreen, up, down, left, right, confirm (Enter),
+///                               hint, shuffle, time, pause, undo (Ctrl+Z), next (Tab)
+///                               or previous (Shift+Tab)
 ///     frame N press NAME        a tap on the centre of the visible button named NAME
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE

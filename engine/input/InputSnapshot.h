@@ -20,6 +20,8 @@ struct InputSnapshot {
     ScreenPoint pointerUpPosition;
     /// A UI target took this tick's press: the world under it must not see it.
     bool pointerDownTaken = false;
+    /// The pointer went down, up or moved in this tick.
+    bool pointerStirred = false;
     std::array<PressState, kKeyCount> keys;
     /// Wheel steps turned in this tick.
     float wheelSteps = 0.0f;

@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "popups/GamePause.h"
 #include "popups/HUD1.h"
+#include "view/MapUI.h"
 
 GameScene::GameScene() {
     SetUpdates(true);
@@ -48,9 +49,37 @@ void GameScene::OnExitClick() {
 }
 
 void GameScene::Update() {
+    HandleShortcuts();
     if (!engine::Input::BackKeyDown() || pause == nullptr) {
         return;
     }
     SetGamePaused(true);
     StartRoutine(ShowDialog(*pause));
+}
+
+void GameScene::HandleShortcuts() {
+    if (gameManager == nullptr || gameManager->isPause) {
+        return;
+    }
+    using engine::Input;
+    using engine::Key;
+    if (Input::KeyDown(Key::Undo)) {
+        OnUndoKey();
+    }
+    if (Input::KeyDown(Key::Pause)) {
+        OnPauseClick();
+    }
+    auto* board = dynamic_cast<MapUI*>(gameManager->mapUI);
+    if (board == nullptr) {
+        return;
+    }
+    if (Input::KeyDown(Key::Hint)) {
+        board->SearchPair();
+    }
+    if (Input::KeyDown(Key::Shuffle)) {
+        board->Shuffe();
+    }
+    if (Input::KeyDown(Key::ExtraTime)) {
+        board->addTime();
+    }
 }

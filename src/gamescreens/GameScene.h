@@ -34,6 +34,13 @@ class GameScene : public BaseScene {
     static constexpr const char* kHomeScene = "Home";
 
   protected:
-    /// The back key going down pauses the game and shows the pause dialog.
+    /// The back key going down pauses the game and shows the pause dialog; while the game
+    /// is not paused, H, S, T and P act as the hint, shuffle, extra time and pause buttons
+    /// and Ctrl+Z calls OnUndoKey.
     void Update() override;
+    /// Ctrl+Z on the game screen; nothing here, a screen with an undo overrides it.
+    virtual void OnUndoKey() {}
+
+  private:
+    void HandleShortcuts();
 };

@@ -42,6 +42,10 @@ void Select(const Cell& cell) {
     }
 }
 
+void Cursor(const Cell& cell, bool shown) {
+    engine::Trace::Emit("cursor", {{"cell", CellJson(cell)}, {"shown", shown}});
+}
+
 void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Matrix& board,
           int score) {
     if (!engine::Trace::Enabled()) {

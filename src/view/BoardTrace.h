@@ -16,6 +16,8 @@ void Board(int level, int strategy, const Matrix& board, engine::Vector3 cell0,
            engine::Vector3 step);
 /// "select": a tap chose this cell.
 void Select(const Cell& cell);
+/// "cursor": the keys' cursor moved to the cell, or was shown or hidden there.
+void Cursor(const Cell& cell, bool shown);
 /// "pair": two cards joined along path, the board and score after the manager's pair.
 void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Matrix& board,
           int score);

@@ -38,6 +38,8 @@ namespace {
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kLineWidth = 0.05f;
+constexpr engine::Color kCursorColor{1.0f, 0.85f, 0.0f, 1.0f};
+constexpr float kCursorWidth = 0.06f;
 // Cards are a little larger than their cells, so that neighbours overlap.
 constexpr float kCardOverlap = 1.09f;
 constexpr double kLineSeconds = 0.05;
@@ -93,6 +95,7 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, Game
     gameStrategy = strategy;
     rowNum = matrix->Rows();
     colNum = matrix->Cols();
+    cursor.SetBoardSize(rowNum, colNum);
     SetLabel(LevelText, "LevelText", "Lv." + std::to_string(manager.level));
     UpdateScoreTxt();
     LayOut();
@@ -221,22 +224,84 @@ void MapUI::ChangeTheme() {
 }
 
 void MapUI::Update() {
+    if (gameManager == nullptr || cellsPos.empty()) {
+        return;
+    }
+    // The key that shows the cursor only shows it: Confirm taps once it was seen.
+    const bool cursorWasShown = cursor.Visible();
+    MoveCursor();
+    const std::optional<Cell> tapped = TappedCell(cursorWasShown);
+    if (!tapped || gameManager->isPause || gameManager->CurrentState() != GameState::EnterLevel) {
+        return;
+    }
+    Select(*tapped);
+    PlaySound(&SoundBase::click);
+    HighLightSelectedCard();
+}
+
+std::optional<Cell> MapUI::TappedCell(bool cursorWasShown) const {
+    if (engine::Input::KeyDown(engine::Key::Confirm) && cursorWasShown && cursor.Visible()) {
+        return cursor.At();
+    }
+    return PressedCell();
+}
+
+std::optional<Cell> MapUI::PressedCell() const {
     // A press that a button or a popup took is not for the cards, even when its click
     // has just unpaused the game.
-    if (!engine::Input::PointerDownUntaken() || gameManager == nullptr || gameManager->isPause ||
-        gameManager->CurrentState() != GameState::EnterLevel || cellsPos.empty()) {
-        return;
+    if (!engine::Input::PointerDownUntaken()) {
+        return std::nullopt;
     }
     const engine::Camera* camera = engine::Camera::Main(Object().GetScene()->GetWorld());
     const engine::Vector3 point = camera->ScreenToWorld(engine::Input::PointerDownPosition());
     const int col = static_cast<int>((point.x - minXPos + cellWidth * 0.5f) / cellWidth);
     const int row = static_cast<int>((point.y - minYPos + cellHeight * 0.5f) / cellHeight);
     if (col < 1 || col > colNum - 2 || row < 1 || row > rowNum - 2) {
+        return std::nullopt;
+    }
+    return Cell(row, col);
+}
+
+void MapUI::MoveCursor() {
+    if (engine::Input::PointerStirred() && cursor.Visible()) {
+        cursor.Hide();
+        DrawCursor();
         return;
     }
-    Select(Cell(row, col));
-    PlaySound(&SoundBase::click);
-    HighLightSelectedCard();
+    // While a popup is up, the keys move its focus instead.
+    if (gameManager->isPause) {
+        return;
+    }
+    bool changed = false;
+    for (engine::Key key : {engine::Key::Up, engine::Key::Down, engine::Key::Left,
+                            engine::Key::Right, engine::Key::Confirm}) {
+        if (engine::Input::KeyDown(key) && (key != engine::Key::Confirm || !cursor.Visible())) {
+            changed = cursor.Press(key) || changed;
+        }
+    }
+    if (changed) {
+        DrawCursor();
+    }
+}
+
+void MapUI::DrawCursor() {
+    if (cursorOutline == nullptr) {
+        engine::GameObject& object = Object().CreateChild("BoardCursor");
+        cursorOutline = &object.AddComponent<engine::LineRenderer>();
+        cursorOutline->SetSortingLayer(DrawingLayers::kForeground);
+        cursorOutline->SetWidth(kCursorWidth);
+        cursorOutline->SetColor(kCursorColor);
+    }
+    cursorOutline->Object().SetActive(cursor.Visible());
+    BoardTrace::Cursor(cursor.At(), cursor.Visible());
+    const engine::Vector3 centre = cellsPos[cursor.At().row][cursor.At().col];
+    const float x = cellWidth * 0.5f;
+    const float y = cellHeight * 0.5f;
+    cursorOutline->SetPoints({{centre.x - x, centre.y - y},
+                              {centre.x + x, centre.y - y},
+                              {centre.x + x, centre.y + y},
+                              {centre.x - x, centre.y + y},
+                              {centre.x - x, centre.y - y}});
 }
 
 void MapUI::Select(const Cell& cell) {
@@ -537,10 +602,15 @@ std::function<void()> MapUI::WhileAlive(void (MapUI::*aid)()) {
 void MapUI::OnDestroy() {
     if (engine::Input* input = engine::Input::Current()) {
         input->Targets().ClearBoardGrid();
+        input->SetBoardHasKeys(false);
     }
 }
 
 void MapUI::LateUpdate() {
+    // While a popup pauses the game, the keys move the focus between its buttons.
+    if (engine::Input* input = engine::Input::Current()) {
+        input->SetBoardHasKeys(gameManager != nullptr && !gameManager->isPause);
+    }
     if (!cellsPos.empty() && engine::Screen::Size() != reportedScreen) {
         ReportLayout();
     }

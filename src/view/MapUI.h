@@ -18,6 +18,7 @@
 #include "engine/render/Vec2.h"
 #include "engine/routine/Routine.h"
 #include "game/IBoardView.h"
+#include "view/BoardCursor.h"
 
 namespace engine {
 class GameObject;
@@ -124,6 +125,9 @@ class MapUI : public engine::Component, public IBoardView {
     std::vector<Cell> cellsOnLine;
     engine::ObjectHandle<engine::GameObject> selectedCard;
     bool hasHint = false;
+    /// Where the direction keys are; drawn as an outline while visible.
+    BoardCursor cursor;
+    engine::LineRenderer* cursorOutline = nullptr;  // made on the cursor's first showing
 
     /// Called at the end of every Initialize, once the new board is shown. For observers
     /// outside the game (the simulation reports boards through it); empty by default.
@@ -134,14 +138,22 @@ class MapUI : public engine::Component, public IBoardView {
     void Awake() override;
     /// Scripted cell taps have no board to land on once the view is gone.
     void OnDestroy() override;
-    /// The input step: a press in EnterLevel, not paused, on an inner cell.
+    /// The input step: a press, or Confirm on the cursor, in EnterLevel, not paused, on an
+    /// inner cell. Before it the direction keys move the cursor and the mouse or a touch
+    /// hides it.
     void Update() override;
-    /// A screen that changed size shows the board at another scale: its layout is reported
-    /// again. The cards keep their places in the world, as the picture keeps its shape.
+    /// Hands the keys to the cursor while the game is not paused, to the button focus while
+    /// it is. A screen that changed size shows the board at another scale: its layout is
+    /// reported again. The cards keep their places in the world, as the picture keeps its shape.
     void LateUpdate() override;
 
   private:
     void LayOut();
+    /// The cell this tick taps: under the press, or the cursor's on Confirm.
+    std::optional<Cell> TappedCell(bool cursorWasShown) const;
+    std::optional<Cell> PressedCell() const;
+    void MoveCursor();
+    void DrawCursor();
     /// Traces the board with its cell centres on the screen and aims scripted cell taps there.
     void ReportLayout();
     void Select(const Cell& cell);

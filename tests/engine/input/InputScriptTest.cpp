@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "InputRig.h"
@@ -29,6 +32,26 @@ ScriptedEvent Pointer(uint64_t frame, PointerAction action, float x, float y) {
 
 ScriptedEvent KeyAt(uint64_t frame, Key key, KeyAction action) {
     return {frame, KeyEvent{key, action}};
+}
+
+TEST(InputScriptParse, EveryKeyHasItsName) {
+    const std::pair<const char*, Key> names[] = {
+        {"back", Key::Back},       {"fullscreen", Key::Fullscreen},
+        {"up", Key::Up},           {"down", Key::Down},
+        {"left", Key::Left},       {"right", Key::Right},
+        {"confirm", Key::Confirm}, {"hint", Key::Hint},
+        {"shuffle", Key::Shuffle}, {"time", Key::ExtraTime},
+        {"pause", Key::Pause},     {"undo", Key::Undo},
+        {"next", Key::FocusNext},  {"previous", Key::FocusPrevious},
+    };
+    static_assert(std::size(names) == kKeyCount, "a key without a script name");
+    for (const auto& [name, key] : names) {
+        const auto parsed = InputScript::Parse(std::string("frame 2 key ") + name + " down");
+        ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << name;
+        EXPECT_EQ(std::get<InputScript>(parsed).Events(),
+                  std::vector<ScriptedEvent>{KeyAt(2, key, KeyAction::Down)})
+            << name;
+    }
 }
 
 TEST(InputScriptParse, EachCommandGivesItsEvents) {

@@ -2,6 +2,9 @@
 
 #include <SDL_events.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/window/SdlWindow.h"
 #include "engine/backend/sdl/window/TranslateSdlEvent.h"
@@ -34,8 +37,19 @@ bool IsFullscreenPress(const InputEvent& event) {
 
 void SdlEventPump::Pump() {
     SDL_Event event;
+    std::vector<KeyEvent> stickKeys;
     while (SDL_PollEvent(&event) != 0) {
-        const std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
+        if (gamepads.Handle(event, stickKeys)) {
+            for (const KeyEvent& key : stickKeys) {
+                input->Push(key);
+            }
+            stickKeys.clear();
+            continue;
+        }
+        std::optional<SdlTranslation> translated = TranslateSdlEvent(event, window->Size());
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            translated = keyCaps.Match(event.key, std::move(translated));
+        }
         if (!translated) {
             continue;
         }

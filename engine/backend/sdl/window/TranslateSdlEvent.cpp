@@ -1,5 +1,10 @@
 #include "engine/backend/sdl/window/TranslateSdlEvent.h"
 
+#include <SDL_gamecontroller.h>
+
+#include <cstddef>
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -43,24 +48,65 @@ std::optional<SdlTranslation> Finger(const SDL_TouchFingerEvent& finger, WindowS
         PointerEvent{FingerAction(finger.type), position, PointerDevice::Touch, finger.fingerId}};
 }
 
-std::optional<Key> EngineKey(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Back;
-        case SDLK_F11:
-            return Key::Fullscreen;
-        default:
-            return std::nullopt;
+/// Shift+Tab and Ctrl+Z (see KeyCapReleases for letting go of the modifier first).
+std::optional<Key> ModifiedKey(const SDL_KeyboardEvent& keyboard) {
+    const Uint16 mod = keyboard.keysym.mod;
+    if (keyboard.keysym.sym == SDLK_TAB && (mod & KMOD_SHIFT) != 0) {
+        return Key::FocusPrevious;
     }
+    if (keyboard.keysym.sym == SDLK_z && (mod & KMOD_CTRL) != 0) {
+        return Key::Undo;
+    }
+    return std::nullopt;
+}
+
+/// What each key cap does. S stays the shuffle shortcut, so of the WASD set only W, A and
+/// D move; down is the arrow's alone.
+constexpr std::pair<SDL_Keycode, Key> kKeyboardKeys[] = {
+    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},   {SDLK_F11, Key::Fullscreen},
+    {SDLK_UP, Key::Up},         {SDLK_w, Key::Up},           {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},     {SDLK_a, Key::Left},         {SDLK_RIGHT, Key::Right},
+    {SDLK_d, Key::Right},       {SDLK_RETURN, Key::Confirm}, {SDLK_KP_ENTER, Key::Confirm},
+    {SDLK_SPACE, Key::Confirm}, {SDLK_h, Key::Hint},         {SDLK_s, Key::Shuffle},
+    {SDLK_t, Key::ExtraTime},   {SDLK_p, Key::Pause},        {SDLK_TAB, Key::FocusNext},
+};
+
+constexpr std::pair<Uint8, Key> kGamepadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+    {SDL_CONTROLLER_BUTTON_A, Key::Confirm},      {SDL_CONTROLLER_BUTTON_B, Key::Back},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::Back},
+};
+
+template <class Code, std::size_t N>
+std::optional<Key> Lookup(const std::pair<Code, Key> (&table)[N], Code code) {
+    for (const auto& [from, key] : table) {
+        if (from == code) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<SdlTranslation> Keyboard(const SDL_KeyboardEvent& keyboard) {
-    const std::optional<Key> key = EngineKey(keyboard.keysym.sym);
+    std::optional<Key> key = ModifiedKey(keyboard);
+    if (!key) {
+        key = Lookup(kKeyboardKeys, keyboard.keysym.sym);
+    }
     if (!key || keyboard.repeat != 0) {
         return std::nullopt;
     }
     const KeyAction action = keyboard.type == SDL_KEYDOWN ? KeyAction::Down : KeyAction::Up;
+    return InputEvent{KeyEvent{*key, action}};
+}
+
+std::optional<SdlTranslation> GamepadButton(const SDL_ControllerButtonEvent& button) {
+    const std::optional<Key> key = Lookup(kGamepadKeys, button.button);
+    if (!key) {
+        return std::nullopt;
+    }
+    const KeyAction action =
+        button.type == SDL_CONTROLLERBUTTONDOWN ? KeyAction::Down : KeyAction::Up;
     return InputEvent{KeyEvent{*key, action}};
 }
 
@@ -103,6 +149,9 @@ std::optional<SdlTranslation> TranslateSdlEvent(const SDL_Event& event, WindowSi
             return Keyboard(event.key);
         case SDL_MOUSEWHEEL:
             return Wheel(event.wheel);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return GamepadButton(event.cbutton);
         case SDL_WINDOWEVENT:
             return Window(event.window);
         case SDL_APP_WILLENTERBACKGROUND:

@@ -40,10 +40,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     return event;
 }
 
-SDL_Event SdlKey(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+SDL_Event SdlKey(Uint32 type, SDL_Keycode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.key.type = type;
     event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     return event;
 }
@@ -60,6 +61,13 @@ SDL_Event Wheel(Sint32 y, Uint32 direction) {
     event.wheel.type = SDL_MOUSEWHEEL;
     event.wheel.y = y;
     event.wheel.direction = direction;
+    return event;
+}
+
+SDL_Event PadButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.cbutton.type = type;
+    event.cbutton.button = button;
     return event;
 }
 
@@ -110,7 +118,33 @@ TEST(TranslateSdlEvent, TableOfEvents) {
          Pressed(Key::Back, KeyAction::Down)},
         {"F11", SdlKey(SDL_KEYDOWN, SDLK_F11), Pressed(Key::Fullscreen, KeyAction::Down)},
         {"key repeat", SdlKey(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
-        {"other key", SdlKey(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        {"other key", SdlKey(SDL_KEYDOWN, SDLK_q), std::nullopt},
+        {"arrow up", SdlKey(SDL_KEYDOWN, SDLK_UP), Pressed(Key::Up, KeyAction::Down)},
+        {"W is up too", SdlKey(SDL_KEYUP, SDLK_w), Pressed(Key::Up, KeyAction::Up)},
+        {"arrow down", SdlKey(SDL_KEYDOWN, SDLK_DOWN), Pressed(Key::Down, KeyAction::Down)},
+        {"A is left", SdlKey(SDL_KEYDOWN, SDLK_a), Pressed(Key::Left, KeyAction::Down)},
+        {"D is right", SdlKey(SDL_KEYDOWN, SDLK_d), Pressed(Key::Right, KeyAction::Down)},
+        {"arrow left", SdlKey(SDL_KEYDOWN, SDLK_LEFT), Pressed(Key::Left, KeyAction::Down)},
+        {"arrow right", SdlKey(SDL_KEYDOWN, SDLK_RIGHT), Pressed(Key::Right, KeyAction::Down)},
+        {"enter", SdlKey(SDL_KEYDOWN, SDLK_RETURN), Pressed(Key::Confirm, KeyAction::Down)},
+        {"space", SdlKey(SDL_KEYUP, SDLK_SPACE), Pressed(Key::Confirm, KeyAction::Up)},
+        {"S shuffles rather than moves", SdlKey(SDL_KEYDOWN, SDLK_s),
+         Pressed(Key::Shuffle, KeyAction::Down)},
+        {"H", SdlKey(SDL_KEYDOWN, SDLK_h), Pressed(Key::Hint, KeyAction::Down)},
+        {"T", SdlKey(SDL_KEYDOWN, SDLK_t), Pressed(Key::ExtraTime, KeyAction::Down)},
+        {"P", SdlKey(SDL_KEYDOWN, SDLK_p), Pressed(Key::Pause, KeyAction::Down)},
+        {"tab", SdlKey(SDL_KEYDOWN, SDLK_TAB), Pressed(Key::FocusNext, KeyAction::Down)},
+        {"shift+tab", SdlKey(SDL_KEYDOWN, SDLK_TAB, 0, KMOD_LSHIFT),
+         Pressed(Key::FocusPrevious, KeyAction::Down)},
+        {"ctrl+z", SdlKey(SDL_KEYDOWN, SDLK_z, 0, KMOD_RCTRL), Pressed(Key::Undo, KeyAction::Down)},
+        {"z alone", SdlKey(SDL_KEYDOWN, SDLK_z), std::nullopt},
+        {"ctrl+z lifted", SdlKey(SDL_KEYUP, SDLK_z, 0, KMOD_LCTRL),
+         Pressed(Key::Undo, KeyAction::Up)},
+        {"d-pad up", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
+         Pressed(Key::Up, KeyAction::Down)},
+        {"pad's back button up", PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK),
+         Pressed(Key::Back, KeyAction::Up)},
+        {"pad's X", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), std::nullopt},
         {"minimised", Window(SDL_WINDOWEVENT_MINIMIZED), AppNotice::Pause},
         {"restored", Window(SDL_WINDOWEVENT_RESTORED), AppNotice::Resume},
         {"resized", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
