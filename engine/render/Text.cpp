@@ -12,9 +12,9 @@ namespace engine {
 namespace {
 
 float sizeScale = 1.0f;
-// A generous guess at a glyph's advance and a line's height, in font sizes, so that a
-// scaled text stays inside its box with any of the game's fonts.
-constexpr float kGlyphAdvance = 0.6f;
+// A generous guess at a glyph's advance (wide bold letters included) and a line's height,
+// in font sizes, so that a scaled text stays inside its box with any of the game's fonts.
+constexpr float kGlyphAdvance = 0.8f;
 constexpr float kLineHeight = 1.25f;
 
 struct TextExtent {

@@ -25,8 +25,8 @@ using engine::TextureStore;
 using engine::Vec2;
 
 constexpr Vec2 kSwitchSize{76.0f, 76.0f};
-constexpr Vec2 kCaptionSize{360.0f, 56.0f};
-constexpr float kCaptionX = -110.0f;
+constexpr Vec2 kCaptionSize{440.0f, 56.0f};
+constexpr float kCaptionX = -90.0f;
 constexpr float kSwitchX = 200.0f;
 constexpr float kRowStep = 82.0f;
 constexpr float kFirstRowY = 175.0f;

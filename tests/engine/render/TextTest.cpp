@@ -71,14 +71,14 @@ TEST(TextSizeScaleTest, ATextGrowsAsFarAsItsBoxAllowsAndNeverShrinks) {
         Vec2 box;
         float expected;
     };
-    // At 20 pixels; a glyph is taken as 0.6 and a line as 1.25 of the font size.
+    // At 20 pixels; a glyph is taken as 0.8 and a line as 1.25 of the font size.
     const Case cases[] = {
         {"no scale, even when too large", 1.0f, "a long string", {10.0f, 10.0f}, 20.0f},
         {"room enough", 1.3f, "Play", {400.0f, 100.0f}, 26.0f},
-        {"bound by the width", 1.3f, "abcdefghij", {150.0f, 100.0f}, 25.0f},
+        {"bound by the width", 1.3f, "abcdefghij", {200.0f, 100.0f}, 25.0f},
         {"bound by the lines", 1.3f, "ab\ncd", {400.0f, 60.0f}, 24.0f},
         {"too large already", 1.3f, "a long string", {50.0f, 10.0f}, 20.0f},
-        {"glyphs, not bytes", 1.3f, "\u00d7\u00d7\u00d7\u00d7\u00d7", {75.0f, 100.0f}, 25.0f},
+        {"glyphs, not bytes", 1.3f, "\u00d7\u00d7\u00d7\u00d7\u00d7", {100.0f, 100.0f}, 25.0f},
     };
     for (const Case& sized : cases) {
         const ScopedTextSizeScale scale(sized.scale);
