@@ -168,6 +168,26 @@ TEST_F(PairlineComfort, ReducedMotionFadesThePairAwayInsteadOfTurningItOnTheSame
     EXPECT_LT(blendedPoints(plainFolder), 6) << "the quarter turn looks like a fade";
 }
 
+// A pair, a hint and the pause popup opened and closed: with every choice on, the game does
+// the same things at the same ticks.
+TEST_F(PairlineComfort, NoChoiceChangesWhatTheGameDoesOrWhen) {
+    const std::string played = ComfortLine(40, "press MapUI.SearchPair") +
+                               ComfortLine(60, "press GameScene.OnPauseClick") +
+                               ComfortLine(90, "press PausePopup.Continue");
+    TempFolder plainFolder, comfortFolder;
+    const GameScreenRun plain =
+        ComfortGame(plainFolder, {}, PairScript(plainFolder, {}) + played, 130);
+    const GameScreenRun comfort =
+        ComfortGame(comfortFolder, {kReducedMotion, kHighContrast, kLargerText},
+                    PairScript(comfortFolder, {}) + played, 130);
+    ASSERT_EQ(plain.run.exitCode, 0) << plain.run.errors;
+    ASSERT_EQ(comfort.run.exitCode, 0) << comfort.run.errors;
+    ASSERT_EQ(plain.Named("pair").size(), 1u);
+    ASSERT_EQ(plain.Named("hint").size(), 1u);
+    ASSERT_TRUE(plain.Has("frame", {{"name", "PausePopup"}, {"action", "dismissed"}}));
+    EXPECT_EQ(plain.events, comfort.events);
+}
+
 TEST_F(PairlineComfort, ReducedMotionShowsTheHintMarkersSteadily) {
     TempFolder probe;
     const GameScreenRun hinted = PlayScreen(probe, ComfortLine(10, "press MapUI.SearchPair"), 12);
