@@ -5,6 +5,7 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/render/TextAlignment.h"
+#include "engine/render/Vec2.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ class Text : public Cloneable<Text, Graphic> {
     /// A TextDraw over the element's screen rectangle; nothing without a rectangle or for
     /// an empty string.
     std::optional<DrawItem> Draw() const override;
+
+    /// Every text is drawn up to this much larger (1 by default), as far as its string
+    /// still fits its rectangle, and never smaller than its own size.
+    static float SizeScale();
+    static void SetSizeScale(float value);
+    /// The size drawn for a text of `fontSize` pixels in a rectangle of `boxSize` pixels,
+    /// guessing the string's extent from its longest line and its line count.
+    static float ScaledSize(float fontSize, const std::string& text, Vec2 boxSize);
 
   private:
     template <class T>

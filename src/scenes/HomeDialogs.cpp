@@ -1,5 +1,8 @@
 #include "scenes/HomeDialogs.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "audio/MusicButton.h"
 #include "audio/SoundButton.h"
 #include "engine/core/GameObject.h"
@@ -8,10 +11,12 @@
 #include "engine/render/Text.h"
 #include "engine/resources/Resources.h"
 #include "framework/RippleButton.h"
+#include "scenes/ComfortSwitch.h"
 #include "scenes/ScenePalette.h"
 #include "scenes/UiParts.h"
 #include "screens/HomeScene.h"
 #include "screens/PrivacyStatement.h"
+#include "settings/ComfortSettings.h"
 
 namespace {
 
@@ -19,7 +24,23 @@ using engine::GameObject;
 using engine::TextureStore;
 using engine::Vec2;
 
-constexpr Vec2 kSwitchSize{96.0f, 96.0f};
+constexpr Vec2 kSwitchSize{76.0f, 76.0f};
+constexpr Vec2 kCaptionSize{440.0f, 56.0f};
+constexpr float kCaptionX = -90.0f;
+constexpr float kSwitchX = 200.0f;
+constexpr float kRowStep = 82.0f;
+constexpr float kFirstRowY = 175.0f;
+
+/// The y of the settings panel's row `index`, counted from the top.
+float RowY(int index) {
+    return kFirstRowY - kRowStep * static_cast<float>(index);
+}
+
+void AddCaption(GameObject& panel, const std::string& caption, float y) {
+    UiParts::AddLabel(panel, caption + "Caption", {kCaptionX, y}, kCaptionSize, caption, 30,
+                      ScenePalette::kPanelText)
+        .SetBold(true);
+}
 
 constexpr const char* kStatement =
     "Pairline keeps its settings, best scores and saved games in one file on this\n"
@@ -57,11 +78,9 @@ struct SwitchLook {
 template <class Switch>
 void AddSwitch(GameObject& panel, TextureStore* textures, const SwitchLook& look,
                engine::Image* Switch::*icon, void (Switch::*toggle)()) {
-    UiParts::AddLabel(panel, std::string(look.caption) + "Caption", {-90.0f, look.y},
-                      {240.0f, 60.0f}, look.caption, 34, ScenePalette::kPanelText)
-        .SetBold(true);
+    AddCaption(panel, look.caption, look.y);
     RippleButton& button = UiParts::AddIconButton(
-        panel, textures, look.traceName, {{120.0f, look.y}, kSwitchSize, ScenePalette::kButton},
+        panel, textures, look.traceName, {{kSwitchX, look.y}, kSwitchSize, ScenePalette::kButton},
         std::string(look.icon) + "_on", nullptr);
     auto& audioSwitch = button.Object().AddComponent<Switch>();
     audioSwitch.*icon =
@@ -69,6 +88,30 @@ void AddSwitch(GameObject& panel, TextureStore* textures, const SwitchLook& look
     audioSwitch.toggleOnIcon = UiParts::Sprite(textures, std::string(look.icon) + "_on");
     audioSwitch.toggleOffIcon = UiParts::Sprite(textures, std::string(look.icon) + "_off");
     button.onClick.AddListener([&audioSwitch, toggle] { (audioSwitch.*toggle)(); });
+}
+
+struct ComfortRow {
+    std::string_view key;
+    const char* caption;
+};
+
+constexpr ComfortRow kComfortRows[] = {
+    {ComfortSettings::REDUCED_MOTION, "Reduced motion"},
+    {ComfortSettings::HIGH_CONTRAST, "High contrast"},
+    {ComfortSettings::LARGER_TEXT, "Larger text"},
+};
+
+/// A comfort choice's caption and its button, named "ComfortSwitch.Toggle:" and the key.
+void AddComfortSwitch(GameObject& panel, TextureStore* textures, const ComfortRow& row, float y) {
+    AddCaption(panel, row.caption, y);
+    RippleButton& button = UiParts::AddButton(
+        panel, textures, "ComfortSwitch.Toggle:" + std::string(row.key),
+        {{kSwitchX, y}, {140.0f, kSwitchSize.y}, ScenePalette::kButton}, "Off", nullptr);
+    auto& comfortSwitch = button.Object().AddComponent<ComfortSwitch>();
+    comfortSwitch.key = row.key;
+    comfortSwitch.state =
+        button.Object().GetTransform().Find("Caption")->Object().GetComponent<engine::Text>();
+    button.onClick.AddListener([&comfortSwitch] { comfortSwitch.Toggle(); });
 }
 
 }  // namespace
@@ -79,17 +122,20 @@ std::string HomeDialogs::PrivacyPageLink() {
 
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
-    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {560.0f, 400.0f}, "Settings");
+    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 580.0f}, "Settings");
     dialog.SetActive(false);
     GameObject& panel = PanelOf(dialog);
-    AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", 60.0f},
+    AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", RowY(0)},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);
-    AddSwitch(panel, textures, {"SoundButton.ToggleSound", "Sound", "icon_sound", -50.0f},
+    AddSwitch(panel, textures, {"SoundButton.ToggleSound", "Sound", "icon_sound", RowY(1)},
               &SoundButton::soundIcon, &SoundButton::ToggleSound);
+    for (int i = 0; i < static_cast<int>(std::size(kComfortRows)); ++i) {
+        AddComfortSwitch(panel, textures, kComfortRows[i], RowY(2 + i));
+    }
     // The operation clicks for itself.
     UiParts::AddButton(panel, textures, "HomeScene.OnCloseDialogClick",
-                       {{0.0f, -145.0f}, {240.0f, 76.0f}, ScenePalette::kButtonQuiet}, "Close",
-                       [&screen, &dialog] { screen.OnCloseDialogClick(dialog); })
+                       {{0.0f, RowY(5) - 8.0f}, {240.0f, 68.0f}, ScenePalette::kButtonQuiet},
+                       "Close", [&screen, &dialog] { screen.OnCloseDialogClick(dialog); })
         .playSoundClick = false;
     screen.Setting = &dialog;
     return dialog;

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "engine/core/World.h"
+#include "engine/render/Text.h"
 #include "scenes/AdTestScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameModeScene.h"
 #include "scenes/HomeScreenScene.h"
 #include "scenes/ThemeGalleryScene.h"
 #include "screens/DemoPlayer.h"
+#include "settings/ComfortSettings.h"
 #include "themes/ThemeResource.h"
 
 namespace {
@@ -43,6 +45,8 @@ constexpr std::array<Entry, 8> kScenes{{
 void SceneCatalog::RegisterAll(engine::World& world, engine::TextureStore* textures) {
     for (const Entry& entry : kScenes) {
         world.RegisterScene(entry.name, [build = entry.build, textures](engine::Scene& scene) {
+            // Each scene is built at the text size chosen last.
+            engine::Text::SetSizeScale(ComfortSettings::TextScale());
             build(scene, textures);
         });
     }

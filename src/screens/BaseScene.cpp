@@ -7,6 +7,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/Tweens.h"
+#include "settings/ComfortSettings.h"
 
 engine::Routine BaseScene::Initialize(GeneralOptions /*options*/) {
     throw std::logic_error("BaseScene::Initialize is not implemented: the screen " +
@@ -26,6 +27,10 @@ engine::Routine BaseScene::ShowDialog(engine::GameObject& dialog) {
     const engine::ObjectHandle<engine::GameObject> shown = engine::HandleOf(dialog);
     dialog.SetActive(true);
     TraceDialog(dialog, true);
+    if (ComfortSettings::ReducedMotion()) {
+        dialog.GetTransform().SetLocalScale({1, 1, 1});
+        co_return;
+    }
     dialog.GetTransform().SetLocalScale({0, 0, 0});
     co_await engine::NextFrame{};
     if (shown) {
@@ -35,7 +40,13 @@ engine::Routine BaseScene::ShowDialog(engine::GameObject& dialog) {
 
 engine::Routine BaseScene::CloseDialog(engine::GameObject& dialog, std::function<void()> callback) {
     const engine::ObjectHandle<engine::GameObject> closed = engine::HandleOf(dialog);
-    co_await engine::TweenScale(dialog.GetTransform(), {0, 0, 0}, kDialogSeconds);
+    if (ComfortSettings::ReducedMotion()) {
+        // Gone at once, but what follows the closing keeps its time.
+        dialog.GetTransform().SetLocalScale({0, 0, 0});
+        co_await engine::WaitForSeconds{kDialogSeconds};
+    } else {
+        co_await engine::TweenScale(dialog.GetTransform(), {0, 0, 0}, kDialogSeconds);
+    }
     if (!closed) {
         co_return;
     }

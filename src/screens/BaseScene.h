@@ -23,10 +23,11 @@ class BaseScene : public engine::Component, public IScene {
     void OnDialogClose(engine::GameObject& dialog);
 
     /// Activates the dialog at scale 0 and, a tick later, starts it growing to full size
-    /// over kDialogSeconds; ends without waiting for the growth.
+    /// over kDialogSeconds; ends without waiting for the growth. With reduced motion the
+    /// dialog shows at full size at once.
     engine::Routine ShowDialog(engine::GameObject& dialog);
-    /// Shrinks the dialog to scale 0 over kDialogSeconds, then deactivates it, then runs
-    /// `callback` when one is given.
+    /// Shrinks the dialog to scale 0 over kDialogSeconds (with reduced motion: hides it at
+    /// once and waits as long), then deactivates it, then runs `callback` when one is given.
     engine::Routine CloseDialog(engine::GameObject& dialog, std::function<void()> callback);
 
     static constexpr double kDialogSeconds = 0.5;

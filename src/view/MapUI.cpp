@@ -26,6 +26,7 @@
 #include "game/GameManager.h"
 #include "game/GameState.h"
 #include "popups/HUD1.h"
+#include "settings/ComfortSettings.h"
 #include "settings/Settings.h"
 #include "themes/ThemeResource.h"
 #include "view/BoardTrace.h"
@@ -40,6 +41,14 @@ constexpr engine::Color kLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kLineWidth = 0.05f;
 constexpr engine::Color kCursorColor{1.0f, 0.85f, 0.0f, 1.0f};
 constexpr float kCursorWidth = 0.06f;
+// High contrast: a wider line over a white edge, and a thick dark frame on the chosen card.
+constexpr float kContrastLineWidth = 0.1f;
+constexpr float kContrastEdgeWidth = 0.16f;
+constexpr engine::Color kContrastDark{0.05f, 0.05f, 0.1f, 1.0f};
+constexpr float kContrastFrameScale = 1.12f;
+// The card template's frame is drawn over its face (order 1), below a raised one.
+constexpr int kFrameOrder = 1;
+constexpr int kRaisedFrameOrder = 2;
 // Cards are a little larger than their cells, so that neighbours overlap.
 constexpr float kCardOverlap = 1.09f;
 constexpr double kLineSeconds = 0.05;
@@ -84,6 +93,34 @@ void PlaySound(const engine::AudioClip SoundBase::*clip) {
 void SetVisible(engine::GameObject* object, bool visible) {
     if (object != nullptr) {
         object->SetActive(visible);
+    }
+}
+
+/// The white line drawn under the red one with high contrast, made on first use.
+engine::LineRenderer& EdgeOf(engine::LineRenderer& line) {
+    if (engine::Transform* edge = line.Object().GetTransform().Find("Edge")) {
+        return *edge->Object().GetComponent<engine::LineRenderer>();
+    }
+    auto& edge = line.Object().CreateChild("Edge").AddComponent<engine::LineRenderer>();
+    edge.SetColor(kWhite);
+    edge.SetWidth(kContrastEdgeWidth);
+    return edge;
+}
+
+/// Removes a card from sight over `seconds`: a quarter turn, or a fade with reduced motion.
+void TweenAway(engine::GameObject& card, double seconds) {
+    if (!ComfortSettings::ReducedMotion()) {
+        engine::TweenRotation(card.GetTransform(), {0.0f, 0.0f, 90.0f}, seconds,
+                              engine::RotateMode::WholeDifference);
+        return;
+    }
+    engine::Transform& transform = card.GetTransform();
+    for (engine::GameObject* part :
+         {&card, transform.ChildCount() > 0 ? &transform.GetChild(0).Object() : nullptr}) {
+        if (auto* renderer =
+                part != nullptr ? part->GetComponent<engine::SpriteRenderer>() : nullptr) {
+            engine::TweenAlpha(*renderer, 0.0f, seconds);
+        }
     }
 }
 
@@ -214,6 +251,10 @@ void MapUI::FillCardToCell(int cardType, const Cell& cell) {
     ShowPicture(*card, cardType);
     card->SetActive(cardType > 0);
     card->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    // A card faded away with reduced motion shows again.
+    if (auto* renderer = card->GetComponent<engine::SpriteRenderer>()) {
+        renderer->SetColor(kWhite);
+    }
     SetFrameColor(*card, kWhite);
 }
 
@@ -337,11 +378,11 @@ void MapUI::HighLightSelectedCard() {
     }
     if (engine::GameObject* first = CardAt(*firstSelectCell)) {
         selectedCard = engine::HandleOf(*first);
-        SetFrameColor(*first, colorPress);
+        ShowChosen(*first);
     }
     if (secondSelectCell != nullptr && secondSelectCell != firstSelectCell) {
         if (engine::GameObject* second = CardAt(*secondSelectCell)) {
-            SetFrameColor(*second, colorPress);
+            ShowChosen(*second);
         }
     }
 }
@@ -358,13 +399,21 @@ void MapUI::DrawLine() {
     }
     line->Object().SetActive(true);
     line->SetSortingLayer(DrawingLayers::kForeground);
-    line->SetWidth(kLineWidth);
+    const bool highContrast = ComfortSettings::HighContrast();
+    line->SetWidth(highContrast ? kContrastLineWidth : kLineWidth);
     line->SetColor(kLineRed);
     std::vector<engine::Vec2> points;
     points.reserve(cellsOnLine.size());
     for (const Cell& cell : cellsOnLine) {
         const engine::Vector3 position = cellsPos[cell.row][cell.col];
         points.push_back({position.x, position.y});
+    }
+    if (highContrast || line->Object().GetTransform().Find("Edge") != nullptr) {
+        engine::LineRenderer& edge = EdgeOf(*line);
+        edge.Object().SetActive(highContrast);
+        edge.SetSortingLayer(DrawingLayers::kForeground);
+        edge.SetOrderInLayer(line->OrderInLayer() - 1);
+        edge.SetPoints(points);
     }
     line->SetPoints(std::move(points));
 }
@@ -378,8 +427,7 @@ engine::Routine MapUI::DoPair() {
     UpdateScoreTxt();
     for (engine::GameObject* card : {card1, card2}) {
         if (card != nullptr) {
-            engine::TweenRotation(card->GetTransform(), {0.0f, 0.0f, 90.0f}, kTurnSeconds,
-                                  engine::RotateMode::WholeDifference);
+            TweenAway(*card, kTurnSeconds);
         }
     }
     co_await engine::WaitForSeconds{kTurnSeconds};
@@ -539,8 +587,11 @@ void MapUI::ShowMarker(engine::GameObject* marker, const Cell& cell) const {
     if (auto* renderer = marker->GetComponent<engine::SpriteRenderer>()) {
         engine::KillTweensOf(*renderer);
         renderer->SetColor(kWhite);
-        engine::TweenAlpha(*renderer, kBlinkAlpha, kBlinkSeconds)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+        // With reduced motion the marker stays steady.
+        if (!ComfortSettings::ReducedMotion()) {
+            engine::TweenAlpha(*renderer, kBlinkAlpha, kBlinkSeconds)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+        }
     }
 }
 
@@ -624,13 +675,24 @@ void MapUI::Awake() {
     }
 }
 
-void MapUI::SetFrameColor(engine::GameObject& card, engine::Color color) const {
+void MapUI::SetFrameColor(engine::GameObject& card, engine::Color color, float thickness) const {
     if (card.GetTransform().ChildCount() == 0) {
         return;
     }
     engine::GameObject& frame = card.GetTransform().GetChild(0).Object();
+    frame.GetTransform().SetLocalScale({thickness, thickness, 1.0f});
     if (auto* renderer = frame.GetComponent<engine::SpriteRenderer>()) {
         renderer->SetColor(color);
+        // A thicker frame reaches over the neighbouring cards: it is drawn above them.
+        renderer->SetOrderInLayer(thickness > 1.0f ? kRaisedFrameOrder : kFrameOrder);
+    }
+}
+
+void MapUI::ShowChosen(engine::GameObject& card) const {
+    if (ComfortSettings::HighContrast()) {
+        SetFrameColor(card, kContrastDark, kContrastFrameScale);
+    } else {
+        SetFrameColor(card, colorPress);
     }
 }
 

@@ -48,7 +48,8 @@ class MapUI : public engine::Component, public IBoardView {
     void CreateCells();
     void AddCardToCell(int cardType, const Cell& cell, float width, float height);
     void FillCardsToCells();
-    /// Type, picture, visibility, zero rotation and a white frame; border cells have no card.
+    /// Type, picture, visibility, zero rotation, full opacity and a plain white frame; border
+    /// cells have no card.
     void FillCardToCell(int cardType, const Cell& cell);
     /// Re-pictures every shown card from the current theme.
     void ChangeTheme() override;
@@ -164,7 +165,10 @@ class MapUI : public engine::Component, public IBoardView {
     void RedrawInnerCells(Along along, int index);
     /// What a pair's shift can have changed: columns, rows, or nothing.
     static std::optional<Along> ShiftedAlong(GameStrategy strategy);
-    void SetFrameColor(engine::GameObject& card, engine::Color color) const;
+    /// Colours the card's frame; a thickness over 1 draws it larger, as a thicker outline.
+    void SetFrameColor(engine::GameObject& card, engine::Color color, float thickness = 1.0f) const;
+    /// The chosen card's frame: colorPress, or thick and dark with high contrast.
+    void ShowChosen(engine::GameObject& card) const;
     void ShowPicture(engine::GameObject& card, int cardType) const;
     void SetLabel(engine::Text* label, std::string_view name, const std::string& text) const;
     engine::GameObject* CardAt(const Cell& cell) const;

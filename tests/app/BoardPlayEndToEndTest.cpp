@@ -55,19 +55,6 @@ std::string CloseAdAt(int frame) {
     return at + " down 1081 35\n" + at + " up 1081 35\n";
 }
 
-/// The rectangle of a button the run showed last, as traced.
-json LastButtonRect(const GameScreenRun& run, const std::string& name) {
-    json rect;
-    for (const json& buttons : run.Named("buttons")) {
-        for (const json& item : buttons.at("items")) {
-            if (item.at("name") == name) {
-                rect = item.at("rect");
-            }
-        }
-    }
-    return rect;
-}
-
 class PairlineBoardPlay : public testing::Test {
   protected:
     static void SetUpTestSuite() { first = new BoardLayout(BoardOfSeedFive()); }
@@ -140,7 +127,7 @@ TEST_F(PairlineBoardPlay, AFailedPairMovesTheChoiceToTheSecondCard) {
 TEST_F(PairlineBoardPlay, ContinueOverACardResumesWithoutChoosingIt) {
     TempFolder probe;
     const GameScreenRun paused = PlayScreen(probe, PressAt(10, "GameScene.OnPauseClick"), 12);
-    const json rect = LastButtonRect(paused, "PausePopup.Continue");
+    const json rect = paused.LastButtonRect("PausePopup.Continue");
     ASSERT_FALSE(rect.is_null()) << "no Continue button shown";
     const float x = (rect[0].get<float>() + rect[2].get<float>()) / 2;
     const float y = (rect[1].get<float>() + rect[3].get<float>()) / 2;
@@ -252,11 +239,11 @@ TEST_F(PairlineShuffleOffer, WithoutALoadedVideoTheOfferSaysSoInItsMessage) {
     const GameScreenRun failed = PlayScreen(fail, UseAllShuffles() + ShootAt(fail, kOffered + 1),
                                             kOffered + 2, {"--ads", "fail"});
     ASSERT_EQ(failed.run.exitCode, 0) << failed.run.errors;
-    const json yes = LastButtonRect(failed, "YesNoPopup.Yes");
-    const json no = LastButtonRect(failed, "YesNoPopup.No");
-    const json close = LastButtonRect(failed, "YesNoPopup.OnCloseButtonClicked");
+    const json yes = failed.LastButtonRect("YesNoPopup.Yes");
+    const json no = failed.LastButtonRect("YesNoPopup.No");
+    const json close = failed.LastButtonRect("YesNoPopup.OnCloseButtonClicked");
     ASSERT_FALSE(yes.is_null() || no.is_null() || close.is_null()) << "no yes/no popup";
-    EXPECT_EQ(LastButtonRect(offered, "YesNoPopup.Yes"), yes);
+    EXPECT_EQ(offered.LastButtonRect("YesNoPopup.Yes"), yes);
     const Screenshot watch(sim, kOffered + 1), none(fail, kOffered + 1);
     ASSERT_TRUE(watch.Loaded() && none.Loaded());
     const int left = yes[0], right = no[2];

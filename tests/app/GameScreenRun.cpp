@@ -32,6 +32,18 @@ bool GameScreenRun::Has(const std::string& event, const json& fields) const {
     return false;
 }
 
+json GameScreenRun::LastButtonRect(const std::string& name) const {
+    json rect;
+    for (const json& buttons : Named("buttons")) {
+        for (const json& item : buttons.at("items")) {
+            if (item.at("name") == name) {
+                rect = item.at("rect");
+            }
+        }
+    }
+    return rect;
+}
+
 std::vector<int> GameScreenRun::ClockFrames() const {
     std::vector<int> frames;
     for (const json& label : Named("label")) {

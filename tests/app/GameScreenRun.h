@@ -20,6 +20,8 @@ struct GameScreenRun {
     bool Has(const std::string& event, const nlohmann::json& fields) const;
     /// The frames on which the clock's text changed.
     std::vector<int> ClockFrames() const;
+    /// The window rectangle [x0, y0, x1, y1] of a button as last traced; null if never shown.
+    nlohmann::json LastButtonRect(const std::string& name) const;
 };
 
 /// Runs the game as launched (the home screen, or what `extra` asks for) headless for

@@ -6,10 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "TempFolder.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
+#include "settings/ComfortSettings.h"
 
 namespace {
 
@@ -113,6 +117,39 @@ TEST_F(BaseSceneTest, ClosingADialogDestroyedMidwayEndsWithoutTheCallback) {
 
     EXPECT_FALSE(called);
     EXPECT_FALSE(closing.IsRunning());
+}
+
+// With reduced motion a dialog is whole or gone at once; what follows a close keeps its time.
+class BaseSceneReducedMotionTest : public BaseSceneTest {
+  protected:
+    BaseSceneReducedMotionTest() {
+        engine::Application::SetPreferences(&store);
+        ComfortSettings::Toggle(ComfortSettings::REDUCED_MOTION);
+    }
+    ~BaseSceneReducedMotionTest() override { engine::Application::Reset(); }
+
+    TempFolder folder;
+    engine::PrefsStore store{folder.Path()};
+};
+
+TEST_F(BaseSceneReducedMotionTest, DialogsShowWholeAndHideAtOnceButCloseOnTime) {
+    ASSERT_TRUE(ComfortSettings::ReducedMotion());
+    const engine::RoutineHandle shown = screen.StartRoutine(screen.ShowDialog(dialog));
+    EXPECT_FALSE(shown.IsRunning());
+    EXPECT_EQ(dialog.GetTransform().LocalScale(), engine::Vector3::One());
+
+    const double closedAt = engine::Time::Now();
+    std::optional<double> calledAt;
+    screen.StartRoutine(screen.CloseDialog(dialog, [&] { calledAt = engine::Time::Now(); }));
+    EXPECT_EQ(DialogScale(), 0.0f);
+    for (int tick = 0; tick < kDialogTestTicks && !calledAt; ++tick) {
+        EXPECT_TRUE(dialog.ActiveSelf());
+        driver.RunFrames(1);
+    }
+    ASSERT_TRUE(calledAt.has_value());
+    EXPECT_GE(*calledAt - closedAt, BaseScene::kDialogSeconds - 1e-9);
+    EXPECT_LT(*calledAt - closedAt, BaseScene::kDialogSeconds + 0.05);
+    EXPECT_FALSE(dialog.ActiveSelf());
 }
 
 TEST_F(BaseSceneTest, InitializeOfTheBaseIsNotImplemented) {
