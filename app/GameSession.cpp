@@ -48,6 +48,10 @@ std::optional<engine::InputScript> LoadScript(const RunOptions& options) {
         std::fprintf(stderr, "pairline: %s: resize needs --headless\n", file.c_str());
         return std::nullopt;
     }
+    if (!options.headless && !script.FocusChanges().empty()) {
+        std::fprintf(stderr, "pairline: %s: focus needs --headless\n", file.c_str());
+        return std::nullopt;
+    }
     return std::move(script);
 }
 

@@ -42,6 +42,8 @@ class GameSession {
     }
     /// The window sizes the script asks for, for a headless run to take.
     const std::vector<engine::ScriptedResize>& Resizes() const { return script.Resizes(); }
+    /// The focus changes the script asks for, for a headless run to carry out.
+    const std::vector<engine::ScriptedFocus>& FocusChanges() const { return script.FocusChanges(); }
 
   private:
     GameSession(const RunOptions& options, engine::InputScript script);

@@ -6,6 +6,7 @@
 #include "GameSession.h"
 #include "ScriptedScreenshots.h"
 #include "ads/AdNetwork.h"
+#include "engine/app/Application.h"
 #include "engine/backend/sdl/render/SoftwareCanvas.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,16 @@ bool TakeResizes(engine::SoftwareCanvas& canvas, const GameSession& session, uin
                                 static_cast<float>(canvas.Height()));
     }
     return resized;
+}
+
+/// Tells the application of the focus changes the script gives for tick `frame`, as a
+/// window's event pump does.
+void TakeFocusChanges(const GameSession& session, uint64_t frame) {
+    for (const engine::ScriptedFocus& change : session.FocusChanges()) {
+        if (change.frame == frame) {
+            engine::Application::SetFocused(change.focused);
+        }
+    }
 }
 
 }  // namespace
@@ -66,6 +77,7 @@ int HeadlessCommand::Run(const RunOptions& options) {
             engine::Log::Warning("HeadlessCommand::Run : the ad network is still busy");
         }
         scriptDone = TakeResizes(*canvas, *session, engine::Time::FrameCount() + 1) && scriptDone;
+        TakeFocusChanges(*session, engine::Time::FrameCount() + 1);
         driver.RunFrames(1);
     }
     loop.SetRenderer(nullptr);

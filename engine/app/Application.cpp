@@ -18,6 +18,7 @@ struct State {
     int targetFrameRate = 60;
     int vSyncCount = 1;
     bool paused = false;
+    bool focused = true;
     PrefsStore* prefs = nullptr;  // owned by whoever booted the game
 };
 
@@ -120,6 +121,9 @@ void Application::SetPaused(bool paused) {
     if (state.paused == paused) {
         return;
     }
+    if (paused) {
+        SetFocused(false);
+    }
     state.paused = paused;
     if (GameLoop* loop = GameLoop::Current()) {
         loop->NotifyPause(paused);
@@ -132,6 +136,21 @@ void Application::SetPaused(bool paused) {
 
 bool Application::IsPaused() {
     return Current().paused;
+}
+
+void Application::SetFocused(bool focused) {
+    State& state = Current();
+    if (state.focused == focused) {
+        return;
+    }
+    state.focused = focused;
+    if (GameLoop* loop = GameLoop::Current()) {
+        loop->NotifyFocus(focused);
+    }
+}
+
+bool Application::IsFocused() {
+    return Current().focused;
 }
 
 void Application::SetPreferences(PrefsStore* store) {

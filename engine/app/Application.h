@@ -14,8 +14,8 @@ class PrefsStore;
 enum class Platform { Android, IOS, Other };
 
 /// Process-wide application state. The notices reach every enabled component on an active
-/// object of the current loop (OnApplicationPause, OnApplicationQuit) and the preferences
-/// store, which writes its file on pause and on quit.
+/// object of the current loop (OnApplicationPause, OnApplicationFocus, OnApplicationQuit) and the
+/// preferences store, which writes its file on pause and on quit.
 class Application {
   public:
     /// The platform this build runs on.
@@ -59,6 +59,11 @@ class Application {
     /// of the same state are ignored.
     static void SetPaused(bool paused);
     static bool IsPaused();
+    /// The window lost (false) or regained (true) the focus; a pause loses it too, as some
+    /// systems minimise without a focus event. Repeated notices of the same state are
+    /// ignored; the components hear OnApplicationFocus.
+    static void SetFocused(bool focused);
+    static bool IsFocused();
 
     /// The game's preference store, which pause and quit flush; borrowed, null for none.
     static void SetPreferences(PrefsStore* store);

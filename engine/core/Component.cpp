@@ -120,6 +120,10 @@ void Component::NotifyPause(bool paused) {
     Guarded("OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
 }
 
+void Component::NotifyFocus(bool focused) {
+    Guarded("OnApplicationFocus", [this, focused] { OnApplicationFocus(focused); });
+}
+
 void Component::NotifyQuit() {
     Guarded("OnApplicationQuit", [this] { OnApplicationQuit(); });
 }

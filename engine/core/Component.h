@@ -29,7 +29,8 @@ class Transform;
 ///   SetLateUpdates (usually in its constructor);
 /// - OnDestroy once, at the end of the tick in which it or its object was destroyed (or
 ///   when a scene load or the loop's end takes it);
-/// - OnApplicationPause(bool) and OnApplicationQuit when the application says so.
+/// - OnApplicationPause(bool), OnApplicationFocus(bool) and OnApplicationQuit when the
+///   application says so.
 /// An exception escaping a hook is logged as an error naming the object and the
 /// component, and the game goes on.
 class Component : public RoutineOwner {
@@ -90,6 +91,7 @@ class Component : public RoutineOwner {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
   private:
@@ -104,6 +106,7 @@ class Component : public RoutineOwner {
     void RunLateUpdate();
     void RunDestroy();
     void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
     void NotifyQuit();
     bool Receive(std::string_view message);
     void MarkDestroyed() { lifetime.End(); }

@@ -127,6 +127,10 @@ void GameLoop::NotifyPause(bool paused) {
     ForEachActiveComponent([paused](Component& component) { component.NotifyPause(paused); });
 }
 
+void GameLoop::NotifyFocus(bool focused) {
+    ForEachActiveComponent([focused](Component& component) { component.NotifyFocus(focused); });
+}
+
 void GameLoop::Quit() {
     if (quitRequested) {
         return;

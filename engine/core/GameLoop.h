@@ -51,6 +51,8 @@ class GameLoop {
     /// Tells every enabled component on an active object that the application was paused
     /// (true) or resumed (false).
     void NotifyPause(bool paused);
+    /// Tells them that the window lost (false) or regained (true) the focus.
+    void NotifyFocus(bool focused);
     /// Tells them the application quits, once, traces "quit" and asks the driver to stop.
     void Quit();
     bool QuitRequested() const { return quitRequested; }

@@ -44,8 +44,8 @@ class Words {
 };
 
 /// The events, the screenshot or the resize of one line, or what is wrong with it.
-using LineResult =
-    std::variant<std::vector<ScriptedEvent>, ScriptedScreenshot, ScriptedResize, std::string>;
+using LineResult = std::variant<std::vector<ScriptedEvent>, ScriptedScreenshot, ScriptedResize,
+                                ScriptedFocus, std::string>;
 
 std::string Quoted(std::string_view word) {
     std::string text = "'";
@@ -177,6 +177,14 @@ LineResult ResizeCommand(uint64_t frame, Words& words) {
     return ScriptedResize{frame, *width, *height};
 }
 
+LineResult FocusCommand(uint64_t frame, Words& words) {
+    const auto change = words.Next();
+    if (change == "lost" || change == "gained") {
+        return ScriptedFocus{frame, change == "gained"};
+    }
+    return std::string("expected lost or gained after focus");
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -205,8 +213,11 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "resize") {
         return ResizeCommand(frame, words);
     }
+    if (action == "focus") {
+        return FocusCommand(frame, words);
+    }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, press, cell, screenshot or resize)";
+           " (expected down, up, move, back, key, press, cell, screenshot, resize or focus)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.
@@ -274,6 +285,11 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
         if (const auto* resize = std::get_if<ScriptedResize>(&result)) {
             lastFrame = resize->frame;
             script.resizes.push_back(*resize);
+            continue;
+        }
+        if (const auto* focus = std::get_if<ScriptedFocus>(&result)) {
+            lastFrame = focus->frame;
+            script.focusChanges.push_back(*focus);
             continue;
         }
         for (ScriptedEvent& event : std::get<std::vector<ScriptedEvent>>(result)) {

@@ -39,6 +39,14 @@ struct ScriptedResize {
     friend bool operator==(const ScriptedResize&, const ScriptedResize&) = default;
 };
 
+/// The window losing or regaining the focus at the start of a tick.
+struct ScriptedFocus {
+    uint64_t frame;
+    bool focused;
+
+    friend bool operator==(const ScriptedFocus&, const ScriptedFocus&) = default;
+};
+
 /// The first bad line of a script and what is wrong with it.
 struct InputScriptError {
     std::size_t line;  // from 1
@@ -63,13 +71,14 @@ struct InputScriptError {
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE
 ///     frame N resize W H        the window is W x H pixels from the start of tick N on
+///     frame N focus lost|gained the window loses or regains the focus at the start of tick N
 ///
 /// N is the tick number as Time::FrameCount() counts it (the first tick is 1); it never
 /// decreases from one command to the next. X and Y are decimal numbers, R and C whole
 /// numbers from 0; W and H whole numbers from 1 to kMaxWindowSide; NAME and FILE are one
 /// word each. The events of one frame happen in that tick in line order (see Input for a
-/// second tap within a tick, and for a name with nothing to tap). Screenshots and resizes
-/// are for the run to carry out; they are not input.
+/// second tap within a tick, and for a name with nothing to tap). Screenshots, resizes and
+/// focus changes are for the run to carry out; they are not input.
 class InputScript {
   public:
     using ParseResult = std::variant<InputScript, InputScriptError>;
@@ -86,6 +95,8 @@ class InputScript {
     const std::vector<ScriptedScreenshot>& Screenshots() const { return screenshots; }
     /// In frame order, like the events.
     const std::vector<ScriptedResize>& Resizes() const { return resizes; }
+    /// In frame order, like the events.
+    const std::vector<ScriptedFocus>& FocusChanges() const { return focusChanges; }
     /// Queues every event into `input`, each for its frame.
     void QueueInto(Input& input) const;
 
@@ -93,6 +104,7 @@ class InputScript {
     std::vector<ScriptedEvent> events;
     std::vector<ScriptedScreenshot> screenshots;
     std::vector<ScriptedResize> resizes;
+    std::vector<ScriptedFocus> focusChanges;
 };
 
 }  // namespace engine

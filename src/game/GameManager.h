@@ -63,7 +63,7 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     void UpdateGuide();
     void decreaseSearchNum();
     /// Reshuffles until a pair is joinable; currentPairCellIds holds it afterwards.
-    void ResetMap();
+    virtual void ResetMap();
     void Swap(const Cell& cell1, const Cell& cell2);
     /// State ResetMap, 2 s of game time, ResetMap(), state EnterLevel.
     engine::Routine ResetMapWithNotice();

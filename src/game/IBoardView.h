@@ -23,6 +23,9 @@ class IBoardView {
     virtual void SwapCard(const Cell& cell1, const Cell& cell2) = 0;
     /// A reshuffle ended, asked for or automatic, with `board` as its result.
     virtual void Reshuffled(const Matrix& board) = 0;
+    /// A pair was taken back: every card shows `board` again, with the manager's score, and
+    /// no card stays chosen.
+    virtual void Restored(const Matrix& board) = 0;
     /// fillAmount from 0 to 1, for the countdown bar and its time text.
     virtual void UpdateCountDownBar(float fillAmount) = 0;
     /// The next joinable pair as text; nothing visible comes of it.

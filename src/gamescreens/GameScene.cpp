@@ -2,10 +2,12 @@
 
 #include "ads/Media.h"
 #include "audio/SoundBase.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/GameManager.h"
 #include "popups/GamePause.h"
 #include "popups/HUD1.h"
@@ -46,6 +48,18 @@ void GameScene::OnExitClick() {
         gameManager->SaveGame();
     }
     Object().GetScene()->GetWorld().LoadScene(kHomeScene);
+}
+
+void GameScene::OnApplicationFocus(bool focused) {
+    if (focused || gameManager == nullptr || gameManager->gameMode == GameMode::Leisure ||
+        gameManager->isPause || gameManager->CurrentState() != GameState::EnterLevel) {
+        return;
+    }
+    OnPauseClick();
+    gameManager->SaveGame();
+    if (engine::PrefsStore* prefs = engine::Application::Preferences()) {
+        prefs->OnPause();
+    }
 }
 
 void GameScene::Update() {

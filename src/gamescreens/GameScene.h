@@ -1,5 +1,5 @@
 // The screen of a game: hands the loader's options to its manager and serves the pause,
-// resume and exit buttons and the back key.
+// resume and exit buttons, the back key and the window's loss of focus.
 #pragma once
 
 #include "flow/GeneralOptions.h"
@@ -40,6 +40,10 @@ class GameScene : public BaseScene {
     void Update() override;
     /// Ctrl+Z on the game screen; nothing here, a screen with an undo overrides it.
     virtual void OnUndoKey() {}
+    /// In the timed modes, losing the focus while the player may pick cards opens the pause
+    /// popup, as the pause button does, and saves the game as an application pause does, so
+    /// that the clock does not run out unseen. Regaining it leaves the game paused.
+    void OnApplicationFocus(bool focused) override;
 
   private:
     void HandleShortcuts();

@@ -1,8 +1,10 @@
 #include "scenes/GameModeScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "ads/MainThreadDispatcher.h"
 #include "engine/core/GameObject.h"
@@ -64,9 +66,11 @@ ModeParts AddModeParts(engine::Scene& scene, GameMode mode) {
     GameObject& root = scene.CreateObject(scene.Name());
     GameObject& managerObject = scene.CreateObject("GameManager");
     switch (mode) {
-        case GameMode::Leisure:
-            return {&root.AddComponent<LeisureModeScene>(),
-                    &managerObject.AddComponent<LeisureModeManager>()};
+        case GameMode::Leisure: {
+            auto& screen = root.AddComponent<LeisureModeScene>();
+            screen.leisureManager = &managerObject.AddComponent<LeisureModeManager>();
+            return {&screen, screen.leisureManager};
+        }
         case GameMode::Time:
             return {&root.AddComponent<TimeModeScene>(),
                     &managerObject.AddComponent<TimeModeManager>()};
@@ -150,6 +154,19 @@ ButtonLook SideButton(float x, float y, engine::Color color) {
     return {{x, y}, kSideButton, color};
 }
 
+/// A quiet side button captioned with a word, small enough to fit it.
+void AddWordButton(GameObject& canvas, TextureStore* textures, const char* name, float x, float y,
+                   const char* word, std::function<void()> action) {
+    UiParts::AddButton(canvas, textures, name, SideButton(x, y, ScenePalette::kButtonQuiet), word,
+                       std::move(action))
+        .Object()
+        .GetTransform()
+        .Find("Caption")
+        ->Object()
+        .GetComponent<engine::Text>()
+        ->SetFontSize(18);
+}
+
 /// Pause, theme and home on the left; hint, shuffle and extra time with their counts on the
 /// right. The four aids of the board view are wired where the view offers them.
 void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& screen, MapUI& view) {
@@ -159,15 +176,8 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
     UiParts::AddIconButton(canvas, textures, "MapUI.OnChangeTheme",
                            SideButton(-kSideX, 150.0f, ScenePalette::kButton), "icon_theme",
                            [&view] { view.OnChangeTheme(); });
-    UiParts::AddButton(canvas, textures, "MapUI.OnHomeClick",
-                       SideButton(-kSideX, 60.0f, ScenePalette::kButtonQuiet), "Home",
-                       [&view] { view.OnHomeClick(); })
-        .Object()
-        .GetTransform()
-        .Find("Caption")
-        ->Object()
-        .GetComponent<engine::Text>()
-        ->SetFontSize(18);
+    AddWordButton(canvas, textures, "MapUI.OnHomeClick", -kSideX, 60.0f, "Home",
+                  [&view] { view.OnHomeClick(); });
     const struct {
         const char* traceName;
         const char* icon;
@@ -204,6 +214,12 @@ void AddSideButtons(GameObject& canvas, TextureStore* textures, GameScene& scree
             view.countShuffeTxt = &count;
         }
     }
+}
+
+/// Leisure's undo button, below home on the left; the timed modes have none.
+void AddUndoButton(GameObject& canvas, TextureStore* textures, LeisureModeScene& screen) {
+    AddWordButton(canvas, textures, "LeisureModeScene.Undo", -kSideX, -30.0f, "Undo",
+                  [&screen] { screen.Undo(); });
 }
 
 /// The screen's own pause dialog, opened by the back key: a panel on a dimmed screen.
@@ -253,6 +269,9 @@ void GameModeScene::Build(engine::Scene& scene, GameMode mode, TextureStore* tex
     AddSideButtons(hud, textures, *parts.screen, view);
     if (mode == GameMode::Survival) {
         SurvivalBuyDialogs::Build(hud, textures, static_cast<SurvivalModeScene&>(*parts.screen));
+    }
+    if (mode == GameMode::Leisure) {
+        AddUndoButton(hud, textures, static_cast<LeisureModeScene&>(*parts.screen));
     }
     AddPauseDialog(hud, textures, *parts.screen);
     GamePopups::Build(AddCanvas(scene, "PopupCanvas", 10), textures, *parts.manager);

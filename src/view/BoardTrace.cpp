@@ -74,6 +74,12 @@ void Reshuffle(const Matrix& board) {
     }
 }
 
+void Undo(const Matrix& board, int score) {
+    if (engine::Trace::Enabled()) {
+        engine::Trace::Emit("undo", {{"board", BoardJson(board)}, {"score", score}});
+    }
+}
+
 void Label(std::string_view name, std::string_view text) {
     if (engine::Trace::Enabled()) {
         engine::Trace::Emit("label", {{"name", name}, {"text", text}});

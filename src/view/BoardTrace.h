@@ -25,6 +25,8 @@ void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Mat
 void Hint(const Cell& a, const Cell& b);
 /// "reshuffle": the board after a shuffle.
 void Reshuffle(const Matrix& board);
+/// "undo": the board and score after a pair was taken back.
+void Undo(const Matrix& board, int score);
 /// "label": a text of the view changed.
 void Label(std::string_view name, std::string_view text);
 

@@ -623,6 +623,33 @@ void MapUI::Reshuffled(const Matrix& board) {
     BoardTrace::Reshuffle(board);
 }
 
+void MapUI::Restored(const Matrix& board) {
+    BoardTrace::Undo(board, gameManager->score);
+    if (firstSelectCell != nullptr) {
+        SetNonSelectCell(*firstSelectCell);
+    }
+    firstSelectCell = nullptr;
+    secondSelectCell = nullptr;
+    SetVisible(firstTarget, false);
+    SetVisible(secondTarget, false);
+    hasHint = false;
+    RedrawChangedCards();
+    UpdateScoreTxt();
+}
+
+void MapUI::RedrawChangedCards() {
+    for (const auto& [id, handle] : cells) {
+        const engine::GameObject* card = handle.Get();
+        const Cell cell = BaseUtil::GetCellById(id, rowNum, colNum);
+        const int cardType = (*matrix)[cell];
+        // A removed card keeps its type while hidden, so its visibility counts too.
+        if (card != nullptr && (card->GetComponent<ItemInfo>()->type != cardType ||
+                                card->ActiveSelf() != (cardType > 0))) {
+            FillCardToCell(cardType, cell);
+        }
+    }
+}
+
 void MapUI::addTime() {
     if (gameManager == nullptr || gameManager->TimeNum() <= 0) {
         return;

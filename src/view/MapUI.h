@@ -65,6 +65,9 @@ class MapUI : public engine::Component, public IBoardView {
     void SwapCard(const Cell& cell1, const Cell& cell2) override;
     /// Traces the board a reshuffle left.
     void Reshuffled(const Matrix& board) override;
+    /// Traces the board, redraws every card from it, forgets the chosen card and the hint
+    /// shown, and shows the score.
+    void Restored(const Matrix& board) override;
     /// fillAmount from 0 to 1; also writes the manager's time left as "MM:SS".
     void UpdateCountDownBar(float fillAmount) override;
     /// Accepts the text and shows nothing.
@@ -163,6 +166,9 @@ class MapUI : public engine::Component, public IBoardView {
     /// From row (or column) 1 on: the inner cells of one column or of one row.
     enum class Along { Column, Row };
     void RedrawInnerCells(Along along, int index);
+    /// Fills again every inner cell whose card does not show the matrix: taking a pair back
+    /// changes only the cells its removal and shift touched.
+    void RedrawChangedCards();
     /// What a pair's shift can have changed: columns, rows, or nothing.
     static std::optional<Along> ShiftedAlong(GameStrategy strategy);
     /// Colours the card's frame; a thickness over 1 draws it larger, as a thicker outline.

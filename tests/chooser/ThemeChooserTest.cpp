@@ -43,6 +43,7 @@ struct ThemeCountingView : IBoardView {
     void Initialize(std::shared_ptr<Matrix>, GameManager&, GameStrategy) override {}
     void SwapCard(const Cell&, const Cell&) override {}
     void Reshuffled(const Matrix&) override {}
+    void Restored(const Matrix&) override {}
     void UpdateCountDownBar(float) override {}
     void UpdateGuideText(const std::string&) override {}
     void ShowLoseDialog() override {}

@@ -21,6 +21,7 @@ class SwapRecordingView : public IBoardView {
         swaps.emplace_back(cell1, cell2);
     }
     void Reshuffled(const Matrix& board) override { results.push_back(board); }
+    void Restored(const Matrix&) override {}
     void UpdateCountDownBar(float) override {}
     void UpdateGuideText(const std::string&) override {}
     void ShowLoseDialog() override {}

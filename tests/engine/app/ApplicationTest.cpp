@@ -34,6 +34,18 @@ class Saver : public Component {
     std::vector<std::string>& heard;
 };
 
+/// Notes the focus notices it hears.
+class FocusListener : public Component {
+  public:
+    explicit FocusListener(std::vector<std::string>& heard) : heard(heard) {}
+
+  protected:
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+
+  private:
+    std::vector<std::string>& heard;
+};
+
 class ApplicationTest : public ::testing::Test {
   protected:
     ApplicationTest() { Application::Reset(); }
@@ -58,6 +70,21 @@ TEST_F(ApplicationTest, PauseReachesComponentsOnceAndThenWritesTheirSaveToDisk) 
     Application::SetPaused(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume"}));
     EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST_F(ApplicationTest, FocusNoticesReachComponentsOnceAndAPauseLosesTheFocusToo) {
+    loop.GetWorld().CreateObject("screen").AddComponent<FocusListener>(heard);
+
+    Application::SetFocused(false);
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    Application::SetPaused(true);
+    EXPECT_FALSE(Application::IsFocused());
+    // Coming back from a pause gives no focus: the window's own notice does.
+    Application::SetPaused(false);
+    EXPECT_FALSE(Application::IsFocused());
+    Application::SetFocused(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"blur", "focus", "blur", "focus"}));
 }
 
 TEST_F(ApplicationTest, QuitStopsTheLoopAndWritesThePreferences) {

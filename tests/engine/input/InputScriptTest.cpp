@@ -133,6 +133,10 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 resize 800 600.5", 1, "two whole numbers W H"},
         {"frame 3 resize 800 600 2", 1, "unexpected '2'"},
         {"frame 5 resize 800 600\nframe 4 back", 2, "frame 4 comes after frame 5"},
+        {"frame 3 focus", 1, "lost or gained"},
+        {"frame 3 focus away", 1, "lost or gained"},
+        {"frame 3 focus lost now", 1, "unexpected 'now'"},
+        {"frame 5 focus lost\nframe 4 back", 2, "frame 4 comes after frame 5"},
         {"frame 3 down 1", 1, "two numbers"},
         {"frame 3 down 1 y", 1, "two numbers"},
         {"frame 3 down 1 2px", 1, "two numbers"},
@@ -174,6 +178,16 @@ TEST(InputScriptParse, ResizesAreKeptApartFromTheInput) {
     EXPECT_EQ(script.Resizes(), (std::vector<ScriptedResize>{{2, 1920, 1080}, {3, 1, 8192}}));
     EXPECT_EQ(script.Events().size(), 2u);
     EXPECT_TRUE(script.Screenshots().empty());
+}
+
+TEST(InputScriptParse, FocusChangesAreKeptApartFromTheInput) {
+    const InputScript script = Parsed(
+        "frame 2 focus lost\n"
+        "frame 3 back\n"
+        "frame 3 focus gained\n");
+    EXPECT_EQ(script.FocusChanges(), (std::vector<ScriptedFocus>{{2, false}, {3, true}}));
+    EXPECT_EQ(script.Events().size(), 2u);
+    EXPECT_TRUE(script.Resizes().empty());
 }
 
 TEST(InputScriptParse, ErrorDescriptionStartsWithTheLine) {

@@ -25,6 +25,12 @@ void Notify(AppNotice notice) {
         case AppNotice::Quit:
             Application::Quit();
             break;
+        case AppNotice::FocusLost:
+            Application::SetFocused(false);
+            break;
+        case AppNotice::FocusGained:
+            Application::SetFocused(true);
+            break;
     }
 }
 

@@ -117,6 +117,10 @@ std::optional<SdlTranslation> Window(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_RESTORED:
             // Also sent after un-maximising; Application ignores a resume when not paused.
             return AppNotice::Resume;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return AppNotice::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return AppNotice::FocusGained;
         default:
             return std::nullopt;
     }

@@ -148,6 +148,8 @@ TEST(TranslateSdlEvent, TableOfEvents) {
         {"minimised", Window(SDL_WINDOWEVENT_MINIMIZED), AppNotice::Pause},
         {"restored", Window(SDL_WINDOWEVENT_RESTORED), AppNotice::Resume},
         {"resized", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
+        {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), AppNotice::FocusLost},
+        {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), AppNotice::FocusGained},
         {"phone to background", Plain(SDL_APP_WILLENTERBACKGROUND), AppNotice::Pause},
         {"phone to foreground", Plain(SDL_APP_DIDENTERFOREGROUND), AppNotice::Resume},
         {"window closed", Plain(SDL_QUIT), AppNotice::Quit},
