@@ -14,4 +14,8 @@ class LeisureModeScene : public GameScene {
 
     // Setting: the same manager as gameManager, as the Leisure one; borrowed from the scene.
     LeisureModeManager* leisureManager = nullptr;
+
+  protected:
+    /// Ctrl+Z: the same as the undo button.
+    void OnUndoKey() override { Undo(); }
 };

@@ -75,14 +75,17 @@ TEST(PairlineFocusLoss, DuringARemovalLeavesTheGameRunning) {
     EXPECT_TRUE(run.Named("pause").empty());
 }
 
-TEST(PairlineUndo, TheLeisureButtonTakesThePairBackSoItCanBePlayedAgain) {
+/// How the player asks for the undo: the button, or Ctrl+Z.
+class PairlineUndo : public testing::TestWithParam<const char*> {};
+
+TEST_P(PairlineUndo, TakesThePairBackSoItCanBePlayedAgain) {
+    const std::string undo = GetParam();
     const CellPair twins = TwinsOf("LeisureModeScene");
     TempFolder folder;
     const GameScreenRun run =
         PlayScreen(folder,
-                   TapsOn(twins, 20) + "frame 90 press LeisureModeScene.Undo\n" +
-                       "frame 95 press LeisureModeScene.Undo # nothing left to take back\n" +
-                       TapsOn(twins, 100),
+                   TapsOn(twins, 20) + "frame 90 " + undo + "\n" + "frame 95 " + undo +
+                       " # nothing left to take back\n" + TapsOn(twins, 100),
                    180, {"--scene", "LeisureModeScene"});
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     const std::vector<json> boards = run.Named("board");
@@ -98,12 +101,17 @@ TEST(PairlineUndo, TheLeisureButtonTakesThePairBackSoItCanBePlayedAgain) {
     EXPECT_EQ(pairs[1].at("score"), pairs[0].at("score"));
 }
 
-TEST(PairlineUndo, TheTimedModesOfferNoUndoButton) {
+INSTANTIATE_TEST_SUITE_P(ButtonAndKey, PairlineUndo,
+                         testing::Values("press LeisureModeScene.Undo", "key undo"),
+                         [](const auto& info) { return info.index == 0 ? "Button" : "CtrlZ"; });
+
+TEST(PairlineTimedUndo, TheTimedModesOfferNoUndoButtonAndCtrlZDoesNothing) {
     for (const char* scene : {"TimeModeScene", "ChallengeModeScene", "SurvivalModeScene"}) {
         SCOPED_TRACE(scene);
         TempFolder folder;
         const GameScreenRun run =
-            PlayScreen(folder, "frame 20 press LeisureModeScene.Undo\n", 60, {"--scene", scene});
+            PlayScreen(folder, "frame 10 key undo\nframe 20 press LeisureModeScene.Undo\n", 60,
+                       {"--scene", scene});
         EXPECT_NE(run.run.exitCode, 0);
         EXPECT_NE(run.run.errors.find("no visible button LeisureModeScene.Undo"), std::string::npos)
             << run.run.errors;
