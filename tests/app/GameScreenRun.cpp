@@ -19,17 +19,27 @@ std::vector<json> GameScreenRun::Named(const std::string& event) const {
     return found;
 }
 
-bool GameScreenRun::Has(const std::string& event, const json& fields) const {
-    for (const json& line : Named(event)) {
-        bool matches = true;
+int GameScreenRun::IndexOf(const std::string& event, const json& fields) const {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const json& line = events[i];
+        bool matches = line.at("event") == event;
         for (const auto& [key, value] : fields.items()) {
             matches = matches && line.value(key, json()) == value;
         }
         if (matches) {
-            return true;
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
+}
+
+bool GameScreenRun::Has(const std::string& event, const json& fields) const {
+    return IndexOf(event, fields) >= 0;
+}
+
+int GameScreenRun::FrameOf(const std::string& event, const json& fields) const {
+    const int index = IndexOf(event, fields);
+    return index < 0 ? -1 : events[index].at("frame").get<int>();
 }
 
 json GameScreenRun::LastButtonRect(const std::string& name) const {

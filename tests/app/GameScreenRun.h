@@ -18,6 +18,10 @@ struct GameScreenRun {
     std::vector<nlohmann::json> Named(const std::string& event) const;
     /// Whether a line of that event has every field of `fields` with its value.
     bool Has(const std::string& event, const nlohmann::json& fields) const;
+    /// Where in the trace the first such line is, or -1.
+    int IndexOf(const std::string& event, const nlohmann::json& fields) const;
+    /// The frame of the first such line, or -1.
+    int FrameOf(const std::string& event, const nlohmann::json& fields) const;
     /// The frames on which the clock's text changed.
     std::vector<int> ClockFrames() const;
     /// The window rectangle [x0, y0, x1, y1] of a button as last traced; null if never shown.

@@ -29,27 +29,6 @@ void FlowStoreNearlyLostChallenge(const TempFolder& folder) {
     WriteStoredPrefs(folder, prefs);
 }
 
-/// Where in the trace the first event of that kind with those fields is, or -1.
-int FlowIndexOf(const GameScreenRun& run, const std::string& event, const json& fields) {
-    for (size_t i = 0; i < run.events.size(); ++i) {
-        const json& line = run.events[i];
-        bool matches = line.at("event") == event;
-        for (const auto& [key, value] : fields.items()) {
-            matches = matches && line.value(key, json()) == value;
-        }
-        if (matches) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-/// The frame of the first event of that kind with those fields, or -1.
-int FlowFrameOf(const GameScreenRun& run, const std::string& event, const json& fields) {
-    const int index = FlowIndexOf(run, event, fields);
-    return index < 0 ? -1 : run.events[index].at("frame").get<int>();
-}
-
 /// Whether the button list that changed on `frame` holds `name`.
 bool FlowListsButtonAt(const GameScreenRun& run, int frame, const std::string& name) {
     for (const json& line : run.Named("buttons")) {
@@ -84,15 +63,14 @@ TEST(PairlineScreenFlow, ChallengeTimeRunningOutShowsTheLosePopupAndForgetsTheSa
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_TRUE(run.Has("state", {{"state", "LoadSavedGame"}}))
         << "the stored game was not continued";
-    const int lost = FlowFrameOf(run, "state", {{"state", "EndGame"}});
+    const int lost = run.FrameOf("state", {{"state", "EndGame"}});
     ASSERT_GT(lost, 0) << "the clock never ran out";
-    EXPECT_EQ(FlowFrameOf(run, "frame", {{"name", "LosePopup"}, {"action", "shown"}}), lost);
+    EXPECT_EQ(run.FrameOf("frame", {{"name", "LosePopup"}, {"action", "shown"}}), lost);
     // The interstitial comes first, on the same tick.
-    const int interstitial = FlowIndexOf(run, "ad", {{"type", "Interstitial"}, {"action", "show"}});
+    const int interstitial = run.IndexOf("ad", {{"type", "Interstitial"}, {"action", "show"}});
     ASSERT_GE(interstitial, 0) << "no interstitial was shown";
     EXPECT_EQ(run.events[interstitial].at("frame"), lost);
-    EXPECT_LT(interstitial,
-              FlowIndexOf(run, "frame", {{"name", "LosePopup"}, {"action", "shown"}}));
+    EXPECT_LT(interstitial, run.IndexOf("frame", {{"name", "LosePopup"}, {"action", "shown"}}));
     EXPECT_TRUE(run.Has("label", {{"name", "countdownText"}, {"text", "00:00"}}));
     const json prefs = json::parse(folder.Read("data/prefs.json"));
     EXPECT_EQ(prefs.at("ints").at("HAS_SAVE0"), 0);
@@ -151,8 +129,8 @@ TEST(PairlineScreenFlow, TheBackKeyClosesTheTopPopupOnReleaseNotOnPress) {
                                          "frame 40 press GameScene.OnResumeClick\n",
                                          50);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    EXPECT_EQ(FlowFrameOf(run, "frame", {{"name", "PausePopup"}, {"action", "shown"}}), 10);
-    EXPECT_EQ(FlowFrameOf(run, "frame", {{"name", "PausePopup"}, {"action", "dismissed"}}), 30);
+    EXPECT_EQ(run.FrameOf("frame", {{"name", "PausePopup"}, {"action", "shown"}}), 10);
+    EXPECT_EQ(run.FrameOf("frame", {{"name", "PausePopup"}, {"action", "dismissed"}}), 30);
     // Opened under the popup as the key went down, in reach once the popup went.
     EXPECT_TRUE(FlowListsButtonAt(run, 30, "GameScene.OnResumeClick"));
     EXPECT_TRUE(FlowPausedAfter(run, 39));
@@ -167,7 +145,7 @@ TEST(PairlineScreenFlow, TheBackKeyOpensThePauseDialogOnPress) {
                                          "frame 30 key back up\n",
                                          40);
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    EXPECT_EQ(FlowFrameOf(run, "pause", {{"isPause", true}}), 20);
+    EXPECT_EQ(run.FrameOf("pause", {{"isPause", true}}), 20);
     EXPECT_TRUE(FlowPausedAfter(run, 40));
     EXPECT_TRUE(FlowListsButtonAt(run, 20, "GameScene.OnResumeClick"));
     EXPECT_FALSE(run.Has("frame", {{"action", "dismissed"}}));
@@ -209,8 +187,8 @@ TEST(PairlineScreenFlow, ContinueRestoresTheStoredGameOrStartsANewOneWithoutIt) 
     const GameScreenRun fresh = PlayScreen(
         empty, "", 10, {"--scene", "SurvivalModeScene", "--continue", "--difficulty", "hard"});
     ASSERT_EQ(fresh.run.exitCode, 0) << fresh.run.errors;
-    EXPECT_LT(FlowIndexOf(fresh, "state", {{"state", "LoadSavedGame"}}),
-              FlowIndexOf(fresh, "state", {{"state", "StartGame"}}));
+    EXPECT_LT(fresh.IndexOf("state", {{"state", "LoadSavedGame"}}),
+              fresh.IndexOf("state", {{"state", "StartGame"}}));
     EXPECT_EQ(fresh.Named("board").at(0).at("board").size(), 10u);
 }
 
