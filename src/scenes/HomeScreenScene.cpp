@@ -86,7 +86,7 @@ void AddPlayButton(GameObject& menu, TextureStore* textures, const char* traceNa
 /// mode, greyed out when there is none.
 void AddPlayButtons(GameObject& menu, TextureStore* textures, HomeScene& screen) {
     UiParts::AddLabel(menu, "PlayTime", {kPlayX, kHeaderY}, {460.0f, 40.0f},
-                      "Time mode, your own save each", 28, ScenePalette::kText)
+                      "Time mode, a saved game each", 28, ScenePalette::kText)
         .SetBold(true);
     AddPlayButton(menu, textures, "HomeScene.OnDynamic", 150.0f, ScenePalette::kClock,
                   "Play Normal", "7 \xC3\x97 12 board, more time",
