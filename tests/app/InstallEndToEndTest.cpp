@@ -1,6 +1,7 @@
 // The game as `cmake --install` lays it out under a prefix, run from there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,18 @@ std::optional<std::array<uint32_t, 2>> PngSize(const fs::path& path) {
         return value;
     };
     return std::array<uint32_t, 2>{word(16), word(20)};
+}
+
+/// The files of a folder tree, by their paths within it, sorted.
+std::vector<std::string> FilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().lexically_relative(root).string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 /// A program of the machine's PATH, or nothing when it is not installed.
@@ -113,13 +126,8 @@ class InstalledGame : public testing::Test {
 
 TEST_F(InstalledGame, PutsTheGameItsDataAndItsDesktopFilesUnderThePrefix) {
     const std::string id = kAppId;
-    const std::string files[] = {"bin/pairline",
-                                 "share/pairline/assets/themes/ThemeResource.json",
-                                 "share/pairline/assets/ui/icon_game.png",
-                                 "share/pairline/assets/fonts/DejaVuSans.ttf",
-                                 "share/pairline/assets/sounds/music.wav",
-                                 "share/pairline/assets/privacy.html",
-                                 "share/applications/" + id + ".desktop",
+    EXPECT_EQ(FilesUnder(Installed("share/pairline/assets")), FilesUnder(PAIRLINE_ASSETS));
+    const std::string files[] = {"bin/pairline", "share/applications/" + id + ".desktop",
                                  "share/metainfo/" + id + ".metainfo.xml",
                                  "share/man/man6/pairline.6"};
     for (const std::string& file : files) {
