@@ -1,8 +1,9 @@
-"""Writes the manual page pairline.6 from the help the built command prints, so that the two
-never tell different things: the game's own help, then each command's.
+"""Writes the manual page pairline.6, gzipped, from the help the built command prints, so that
+the two never tell different things: the game's own help, then each command's.
 
-Run by the build: python3 tools/make_man.py PAIRLINE VERSION OUTPUT
+Run by the build: python3 tools/make_man.py PAIRLINE VERSION OUTPUT.6.gz
 """
+import gzip
 import re
 import subprocess
 import sys
@@ -81,8 +82,11 @@ def main(pairline, version, output):
     for name, help_ in parts.items():
         page += [f'.SS "pairline {roff(name)}"'] + paragraph(help_["description"])
         page += items(help_["sections"].get("Options", [])) + paragraph(help_["footer"])
-    with open(output, "w", encoding="utf-8") as file:
-        file.write("\n".join(line for line in page if line) + "\n")
+    text = ("\n".join(line for line in page if line) + "\n").encode("utf-8")
+    # Compressed as installed manual pages are; no name or time in the header, so that the
+    # same help always makes the same bytes.
+    with open(output, "wb") as file:
+        file.write(gzip.compress(text, compresslevel=9, mtime=0))
 
 
 if __name__ == "__main__":

@@ -129,7 +129,7 @@ TEST_F(InstalledGame, PutsTheGameItsDataAndItsDesktopFilesUnderThePrefix) {
     EXPECT_EQ(FilesUnder(Installed("share/pairline/assets")), FilesUnder(PAIRLINE_ASSETS));
     const std::string files[] = {"bin/pairline", "share/applications/" + id + ".desktop",
                                  "share/metainfo/" + id + ".metainfo.xml",
-                                 "share/man/man6/pairline.6"};
+                                 "share/man/man6/pairline.6.gz"};
     for (const std::string& file : files) {
         EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
     }
@@ -183,7 +183,7 @@ TEST_F(InstalledGame, ItsManualPageShowsEveryOptionOfTheHelp) {
     const ScopedEnvironment plain("LC_ALL", "C");
     const ScopedEnvironment wide("MANWIDTH", "200");
     const ChildRun page =
-        RunChild(man->string(), {"-P", "cat", "-l", Installed("share/man/man6/pairline.6")}, "");
+        RunChild(man->string(), {"-P", "cat", "-l", Installed("share/man/man6/pairline.6.gz")}, "");
     ASSERT_EQ(page.exitCode, 0) << page.errors;
     EXPECT_NE(page.output.find("pairline - a connect-two tile-matching puzzle"), std::string::npos)
         << page.output;
