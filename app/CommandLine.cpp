@@ -151,6 +151,9 @@ std::optional<int> CommandLine::Parse(std::vector<std::string> arguments, std::o
         // The help of the command that was named, if any.
         out << app->help();
         return 0;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
+        return 0;
     } catch (const CLI::ParseError& error) {
         problem = Reason(error);
     }

@@ -27,6 +27,8 @@ std::string NameOf(const std::vector<std::pair<std::string, Enum>>& names, Enum 
 }  // namespace
 
 void RunOptions::AddTo(CLI::App& app) {
+    app.set_version_flag("--version", std::string("pairline ") + PAIRLINE_VERSION,
+                         "print the version and exit");
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "run without a window, at a fixed step of 1/60 s");
     scene = kDefaultScene;

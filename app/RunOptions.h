@@ -49,7 +49,7 @@ struct RunOptions {
     /// scene, the difficulty, --continue and the ad network, as command-line arguments.
     std::vector<std::string> GameArguments() const;
 
-    /// Adds the options, bound to these fields, to `app`, and sets the command line's
-    /// defaults; the fields must outlive it.
+    /// Adds the options, bound to these fields, and --version to `app`, and sets the command
+    /// line's defaults; the fields must outlive it.
     void AddTo(CLI::App& app);
 };
