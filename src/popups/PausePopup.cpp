@@ -1,6 +1,8 @@
 #include "popups/PausePopup.h"
 
 #include "ads/Media.h"
+#include "engine/render/Text.h"
+#include "game/DealCode.h"
 #include "game/GameManager.h"
 #include "popups/GamePause.h"
 #include "popups/HUD1.h"
@@ -10,6 +12,9 @@
 
 void PausePopup::Show(std::any data, bool animated) {
     SetGamePaused(true);
+    if (dealLabel != nullptr && gameManager != nullptr) {
+        dealLabel->SetText("Deal " + DealCode::Encode(gameManager->Deal()));
+    }
     MonoFrame::Show(data, animated);
     lose = std::any_cast<bool>(data);
 }
@@ -24,6 +29,11 @@ void PausePopup::Continue() {
 
 void PausePopup::ResetGame() {
     SceneRequests::Restart();
+    OnCloseButtonClicked();
+}
+
+void PausePopup::ReplayDeal() {
+    SceneRequests::ReplayDeal();
     OnCloseButtonClicked();
 }
 
