@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kDealCode = "7NP2-F30A";
+constexpr const char* kDealCode = "03NQ-K8N7";
 
 /// A deal as the trace tells it: its code, and the first board laid out after it.
 struct TracedDeal {
@@ -63,7 +63,7 @@ DealRun PlayDeal(const std::string& code, int seed) {
 
 TEST(PairlineDeal, OneDealPlaysTheSameBoardAndReshuffleWhateverTheSeed) {
     const DealRun first = PlayDeal(kDealCode, 5);
-    const DealRun second = PlayDeal("7np2f30a", 9);  // as typed, in lower case without the dash
+    const DealRun second = PlayDeal("03nqk8n7", 9);  // as typed, in lower case without the dash
     EXPECT_EQ(first.deal.code, kDealCode);
     EXPECT_EQ(second.deal.code, kDealCode);
     EXPECT_FALSE(first.deal.board.is_null());

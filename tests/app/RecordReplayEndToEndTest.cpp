@@ -80,10 +80,10 @@ TEST(PairlineRecord, AGivenDealAndItsReplayReplayToTheSameTrace) {
     const std::string script = RecordLine(10, "press GameScene.OnPauseClick") +
                                RecordLine(30, "press PausePopup.ReplayDeal");
     const RecordedRun run =
-        RecordThenReplay({"--deal", "7NP2-F30A", "--scene", "ChallengeModeScene"}, script, 60);
+        RecordThenReplay({"--deal", "03NQ-K8N7", "--scene", "ChallengeModeScene"}, script, 60);
     ASSERT_EQ(run.recording.exitCode, 0) << run.recording.errors;
     ASSERT_EQ(run.replay.exitCode, 0) << run.replay.errors;
-    EXPECT_NE(run.recordedTrace.find(R"("event":"deal","code":"7NP2-F30A")"), std::string::npos);
+    EXPECT_NE(run.recordedTrace.find(R"("event":"deal","code":"03NQ-K8N7")"), std::string::npos);
     EXPECT_EQ(run.replayedTrace, run.recordedTrace);
 }
 
