@@ -293,7 +293,7 @@ void GameManager::forlife(const void* /*obj*/) {
 void GameManager::StateMachineEnter_StartGame(GameState /*state*/,
                                               const GeneralOptions* /*options*/) {
     level = 0;
-    TakeDeal(chosenDeal.value_or(DealDraws::NewDeal()));
+    TakeDeal(chosenDeal ? *chosenDeal : DealDraws::NewDeal());
     RequestState(GameState::CreateNextLevel);
 }
 
@@ -351,7 +351,8 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
     }
     level = saved.level;
     // A game saved without a deal gets a new one for the rest of its boards.
-    TakeDeal(DealCode::Decode(saved.deal).value_or(DealDraws::NewDeal()));
+    const std::optional<uint64_t> savedDeal = DealCode::Decode(saved.deal);
+    TakeDeal(savedDeal ? *savedDeal : DealDraws::NewDeal());
     DealDraws::Start(deal, level);
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
     score = saved.score;

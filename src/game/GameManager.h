@@ -28,10 +28,9 @@ class IBoardView;
 
 /// One per game screen; the screen hands it the option bag ("difficultLevel",
 /// "gameMode", "isSavedGame", and optionally the uint64_t "deal" a new game plays) through
-/// Initialize. It draws nothing: the board view `mapUI`
-/// shows what it decides and shares its matrix. The four modes derive from it and override
-/// the virtual operations. State changes go through StateMachineChange; the handlers are
-/// found by name in StateHandlers().
+/// Initialize. It draws nothing: the board view `mapUI` shows what it decides and shares its
+/// matrix. The four modes derive from it and override the virtual operations. State changes
+/// go through StateMachineChange; the handlers are found by name in StateHandlers().
 class GameManager : public engine::Component, public StateHandlerOwner {
   public:
     GameManager();
