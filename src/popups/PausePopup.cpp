@@ -1,7 +1,11 @@
 #include "popups/PausePopup.h"
 
+#include <string>
 #include "ads/Media.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
+#include "engine/trace/Trace.h"
 #include "game/DealCode.h"
 #include "game/GameManager.h"
 #include "popups/GamePause.h"
@@ -13,7 +17,9 @@
 void PausePopup::Show(std::any data, bool animated) {
     SetGamePaused(true);
     if (dealLabel != nullptr && gameManager != nullptr) {
-        dealLabel->SetText("Deal " + DealCode::Encode(gameManager->Deal()));
+        const std::string text = "Deal " + DealCode::Encode(gameManager->Deal());
+        dealLabel->SetText(text);
+        engine::Trace::Emit("label", {{"name", dealLabel->Object().Name()}, {"text", text}});
     }
     MonoFrame::Show(data, animated);
     lose = std::any_cast<bool>(data);

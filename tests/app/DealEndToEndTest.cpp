@@ -98,21 +98,26 @@ TEST(PairlineDeal, ReplayThisDealInThePausePopupStartsTheSameGameAgain) {
     EXPECT_EQ(deals[1].board.size(), 10u) << "not a Hard board";
 }
 
-// A Time game continued two seconds before its clock runs out, with no ads to cover the
-// lose popup.
+// A Time game continued two seconds before its clock runs out (paused for a moment to see
+// its deal), with no ads to cover the lose popup.
 TEST(PairlineDeal, AContinuedGameKeepsItsDealAndTheLosePopupReplaysIt) {
     TempFolder folder;
     json stored = StoredGameOf("TimeModeScene");
     stored["ints"]["REMAIN_TIME0"] = 2;
     stored["strings"]["DEAL0"] = kDealCode;
     WriteStoredPrefs(folder, stored);
-    const GameScreenRun run = PlayScreen(folder, "frame 200 press LosePopup.ReplayDeal\n", 240,
-                                         {"--continue", "--ads", "off"});
+    const GameScreenRun run = PlayScreen(folder,
+                                         "frame 20 press GameScene.OnPauseClick\n"
+                                         "frame 40 press PausePopup.Continue\n"
+                                         "frame 200 press LosePopup.ReplayDeal\n",
+                                         240, {"--continue", "--ads", "off"});
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     ASSERT_TRUE(run.Has("state", {{"state", "EndGame"}})) << "the game was not lost";
     const std::vector<TracedDeal> deals = TracedDeals(run);
     ASSERT_EQ(deals.size(), 2u);
     EXPECT_EQ(deals[0].code, kDealCode) << "the continued game";
+    EXPECT_TRUE(run.Has("label", {{"name", "Deal"}, {"text", std::string("Deal ") + kDealCode}}))
+        << "the pause popup did not show the continued game's deal";
     EXPECT_EQ(deals[1].code, kDealCode) << "the replay";
     EXPECT_EQ(deals[1].board, PlayDeal(kDealCode, 5).deal.board) << "not the deal's first board";
 }
