@@ -1,8 +1,8 @@
 #include "popups/PausePopup.h"
 
 #include <string>
-#include "ads/Media.h"
 
+#include "ads/Media.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/trace/Trace.h"
