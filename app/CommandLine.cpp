@@ -14,8 +14,11 @@
 #include "board/Random.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/random/Random.h"
+#include "game/DealDraws.h"
+#include "game/GameMode.h"
 #include "headless/HeadlessCommand.h"
 #include "rules/RulesCommand.h"
+#include "scenes/GameModeScene.h"
 #include "simulate/SimulateCommand.h"
 #include "window/WindowCommand.h"
 
@@ -201,11 +204,17 @@ int CommandLine::Run(int argc, char** argv) {
     if (!game.recordFile.empty() && !game.seed) {
         game.seed = std::random_device()();
     }
+    // A deal is a new game, of the Time mode unless a game scene is named.
+    if (game.deal && game.scene == RunOptions::kDefaultScene) {
+        game.scene = GameModeScene::kNames[static_cast<int>(GameMode::Time)];
+    }
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});
     if (line->Chosen() == Command::Rules) {
         return RunRules();  // the rules read no asset
     }
+    // The boards of a game come from its deal alone; the rules' ops draw as they always did.
+    DealDraws::Install();
     // A game run saves before it ends, also when a signal ends it.
     engine::QuitSignals::Install();
     if (!GameIdentity::Install()) {

@@ -24,7 +24,8 @@ void FirstScene::Open(engine::World& world, const RunOptions& options) {
     launch.CreateObject("MainThreadDispatcher").AddComponent<MainThreadDispatcher>();
     launch.CreateObject("SceneManager").AddComponent<Zarn::Core::SceneManager>();
     if (!home) {
-        GameModeScene::Open(world, options.scene, options.difficulty, options.continueGame);
+        GameModeScene::Open(world, options.scene, options.difficulty, options.continueGame,
+                            options.deal);
         return;
     }
     world.Routines().Start(Zarn::Core::SceneManager::Instance->LoadSceneAsync(

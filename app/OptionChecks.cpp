@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/DealCode.h"
 
 CLI::Validator OptionChecks::FiniteNumber(double least, const std::string& expects) {
     return Check(
@@ -22,6 +27,18 @@ CLI::Validator OptionChecks::OneOf(const std::vector<std::string>& names) {
             return std::find(names.begin(), names.end(), text) != names.end();
         },
         Listing(names));
+}
+
+CLI::Validator OptionChecks::Deal() {
+    return Check(
+        [](std::string& text) {
+            const std::optional<uint64_t> deal = DealCode::Decode(text);
+            if (deal) {
+                text = std::to_string(*deal);
+            }
+            return deal.has_value();
+        },
+        "a deal code such as 7NP2-F30A (8 letters and digits, checked)");
 }
 
 std::string OptionChecks::Listing(const std::vector<std::string>& names) {

@@ -31,6 +31,9 @@ class OptionChecks {
     template <class Enum>
     static CLI::Validator OneOf(const std::vector<std::pair<std::string, Enum>>& values);
 
+    /// A deal code (DealCode), rewritten as its deal number.
+    static CLI::Validator Deal();
+
     /// The names as a phrase: "a, b or c".
     static std::string Listing(const std::vector<std::string>& names);
 

@@ -6,6 +6,7 @@
 
 #include "OptionChecks.h"
 #include "SharedOptions.h"
+#include "game/DealCode.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ void RunOptions::AddTo(CLI::App& app) {
                    "the difficulty of a game scene: normal (default) or hard")
         ->type_name("LEVEL")
         ->transform(OptionChecks::OneOf(kDifficulties));
-    app.add_flag("--continue", continueGame,
-                 "a game scene continues the saved game of its mode and difficulty");
+    CLI::Option* continueFlag =
+        app.add_flag("--continue", continueGame,
+                     "a game scene continues the saved game of its mode and difficulty");
     app.add_option("--frames", frames, "stop after N ticks (headless: 1 by default)")
         ->type_name("N")
         ->transform(OptionChecks::WholeNumber<uint64_t>(1, std::numeric_limits<uint64_t>::max(),
@@ -69,6 +71,12 @@ void RunOptions::AddTo(CLI::App& app) {
                    "write the run's input to a file, as a script that replays the run")
         ->type_name("FILE")
         ->transform(OptionChecks::NotEmpty("a file"));
+    app.add_option("--deal", deal,
+                   "a new game plays the deal of a code such as 7NP2-F30A (in the game scene, "
+                   "TimeModeScene by default)")
+        ->type_name("CODE")
+        ->transform(OptionChecks::Deal())
+        ->excludes(continueFlag);
 }
 
 std::vector<std::string> RunOptions::GameArguments() const {
@@ -80,6 +88,9 @@ std::vector<std::string> RunOptions::GameArguments() const {
     }
     if (continueGame) {
         arguments.push_back("--continue");
+    }
+    if (deal) {
+        arguments.insert(arguments.end(), {"--deal", DealCode::Encode(*deal)});
     }
     return arguments;
 }

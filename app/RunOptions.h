@@ -44,9 +44,12 @@ struct RunOptions {
     AdNetworkMode ads = AdNetworkMode::Sim;
     /// Where to write the run's input as a script that replays it; empty for none.
     std::string recordFile;
+    /// The deal number a new game plays ("--deal CODE"); none for a deal of the seed's.
+    std::optional<uint64_t> deal;
 
     /// The options that decide which game a run plays: the seed (when there is one), the
-    /// scene, the difficulty, --continue and the ad network, as command-line arguments.
+    /// scene, the difficulty, --continue, the ad network and the deal (when there is one), as
+    /// command-line arguments.
     std::vector<std::string> GameArguments() const;
 
     /// Adds the options, bound to these fields, and --version to `app`, and sets the command

@@ -26,7 +26,7 @@ Matrix CoreGame::CreateMatrix(int row, int col) {
     const int pairs = (col - 2) * (row - 2) / 2;
     const int limit = Consts::teskNum / 4;
     for (int placed = 0; placed < pairs;) {
-        const int picture = Random::Range(1, Consts::teskNum - 1);
+        const int picture = Random::BoardRange(1, Consts::teskNum - 1);
         if (count[picture] >= limit) {
             continue;
         }
@@ -35,7 +35,7 @@ Matrix CoreGame::CreateMatrix(int row, int col) {
             if (freeCells.empty()) {
                 break;
             }
-            const int index = Random::Range(0, static_cast<int>(freeCells.size()));
+            const int index = Random::BoardRange(0, static_cast<int>(freeCells.size()));
             matrix[freeCells[index]] = picture;
             freeCells.erase(freeCells.begin() + index);
         }

@@ -34,7 +34,7 @@ void MapShuffler::ShufflePass(const Matrix& matrix, const SwapFunction& swap) {
                 continue;
             }
             if (const std::optional<Cell> partner = FirstLaterCell(matrix, i, j)) {
-                if (Random::Range(0, 2) == 0) {
+                if (Random::BoardRange(0, 2) == 0) {
                     swap(Cell(i, j), *partner);
                 }
             }

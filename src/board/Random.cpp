@@ -6,6 +6,7 @@
 namespace {
 
 Random::Source installed{nullptr, nullptr};
+Random::Draw boardDraw = nullptr;
 
 const Random::Source& Installed() {
     if (!installed.range || !installed.seed) {
@@ -28,4 +29,12 @@ int Random::Range(int min, int max) {
 
 void Random::Seed(uint64_t seed) {
     Installed().seed(seed);
+}
+
+void Random::SetBoardDraw(Draw draw) {
+    boardDraw = draw;
+}
+
+int Random::BoardRange(int min, int max) {
+    return boardDraw != nullptr ? boardDraw(min, max) : Range(min, max);
 }

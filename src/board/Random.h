@@ -20,4 +20,13 @@ class Random {
 
     /// Restarts the installed source's sequence, for repeatable runs.
     static void Seed(uint64_t seed);
+
+    /// A game installs a draw of its own for its boards, so that nothing else drawn meanwhile
+    /// (ads, ids, a bot) changes them; null goes back to the installed source.
+    using Draw = int (*)(int min, int max);
+    static void SetBoardDraw(Draw draw);
+
+    /// A uniform integer in [min, max) for a new board or a reshuffle: from the board draw
+    /// when one is installed, else as Range.
+    static int BoardRange(int min, int max);
 };

@@ -21,6 +21,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/trace/Trace.h"
 #include "events/EventDispatcher.h"
+#include "game/DealCode.h"
+#include "game/DealDraws.h"
 #include "game/DifficultLevelNames.h"
 #include "game/IBoardView.h"
 #include "game/ModeStartValues.h"
@@ -120,6 +122,9 @@ void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
     difficultLevel = options.Get<DifficultLevel>("difficultLevel");
     gameMode = options.Get<GameMode>("gameMode");
     isSavedGame = options.Get<bool>("isSavedGame");
+    if (options.contains("deal")) {
+        chosenDeal = options.Get<uint64_t>("deal");
+    }
     SetupRowColOfBoard(difficultLevel);
     fsm = &Object().AddComponent<CustomFSMManager<GameState>>();
     fsm->Initialize(*this, false);
@@ -276,6 +281,7 @@ void GameManager::SaveGame() {
     row = matrix->Rows();
     col = matrix->Cols();
     Settings::SetMatrix(RowMajorValues(*matrix));
+    Settings::SetDeal(DealCode::Encode(deal));
 }
 
 void GameManager::forlife(const void* /*obj*/) {
@@ -287,6 +293,7 @@ void GameManager::forlife(const void* /*obj*/) {
 void GameManager::StateMachineEnter_StartGame(GameState /*state*/,
                                               const GeneralOptions* /*options*/) {
     level = 0;
+    TakeDeal(chosenDeal ? *chosenDeal : DealDraws::NewDeal());
     RequestState(GameState::CreateNextLevel);
 }
 
@@ -298,6 +305,9 @@ void GameManager::StateMachineExit_StartGame(GameState /*state*/,
 void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
                                                     const GeneralOptions* /*options*/) {
     level = SaturatingAdd(level, 1);
+    // Each level's board and reshuffles come from the deal and the level alone, so a game
+    // continued from a save deals its next levels as the game that saved it would have.
+    DealDraws::Start(deal, level);
     PlayOnce(&SoundBase::levelComplete);
     NewGame();
     // At once, so that no older board (of a lost game) is ever stored beside this game.
@@ -340,6 +350,10 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
         return;
     }
     level = saved.level;
+    // A game saved without a deal gets a new one for the rest of its boards.
+    const std::optional<uint64_t> savedDeal = DealCode::Decode(saved.deal);
+    TakeDeal(savedDeal ? *savedDeal : DealDraws::NewDeal());
+    DealDraws::Start(deal, level);
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
     score = saved.score;
     remainTime = static_cast<float>(saved.remainTime);
@@ -365,6 +379,11 @@ void GameManager::StartNewGameInstead(const std::string& reason) {
     }
     isSavedGame = false;
     RequestState(GameState::StartGame);
+}
+
+void GameManager::TakeDeal(uint64_t number) {
+    deal = number;
+    engine::Trace::Emit("deal", {{"code", DealCode::Encode(deal)}});
 }
 
 const HandlerTable& GameManager::StateHandlers() const {

@@ -1,8 +1,10 @@
 // Runs one game on a game screen: the board, the level, the score, the clock and the counts.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,10 @@ class GameScene;
 class IBoardView;
 
 /// One per game screen; the screen hands it the option bag ("difficultLevel",
-/// "gameMode", "isSavedGame") through Initialize. It draws nothing: the board view `mapUI`
-/// shows what it decides and shares its matrix. The four modes derive from it and override
-/// the virtual operations. State changes go through StateMachineChange; the handlers are
-/// found by name in StateHandlers().
+/// "gameMode", "isSavedGame", and optionally the uint64_t "deal" a new game plays) through
+/// Initialize. It draws nothing: the board view `mapUI` shows what it decides and shares its
+/// matrix. The four modes derive from it and override the virtual operations. State changes
+/// go through StateMachineChange; the handlers are found by name in StateHandlers().
 class GameManager : public engine::Component, public StateHandlerOwner {
   public:
     GameManager();
@@ -88,6 +90,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// The machine's current state; Entry before Initialize.
     GameState CurrentState() const;
 
+    /// The deal number of this game (see DealDraws); 0 before its start or restore.
+    uint64_t Deal() const { return deal; }
+
     // Fields, in the order the game describes them.
     std::shared_ptr<Matrix> matrix;  // shared with the view
     IBoardView* mapUI = nullptr;     // setting: the board view of the same screen
@@ -141,9 +146,14 @@ class GameManager : public engine::Component, public StateHandlerOwner {
   private:
     /// Starts a game as StartGame does when the stored game cannot be restored.
     void StartNewGameInstead(const std::string& reason);
+    /// Makes `number` this game's deal, and says so in the trace.
+    void TakeDeal(uint64_t number);
 
     static inline GameManager* instance = nullptr;  // cache of Instance(); cleared on destroy
     int shuffeNum = 0;
     int searchNum = 0;
     int timeNum = 0;
+    uint64_t deal = 0;
+    /// The deal the options ask a new game to play ("deal"), if any.
+    std::optional<uint64_t> chosenDeal;
 };

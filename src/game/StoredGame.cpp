@@ -29,6 +29,7 @@ StoredGame StoredGame::Read() {
         .timeNum = Settings::TimeNum(),
         .pairNum = Settings::PairNum(),
         .board = Settings::Matrix(),
+        .deal = Settings::Deal(),
     };
 }
 

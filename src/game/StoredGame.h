@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/DifficultLevel.h"
@@ -21,6 +22,7 @@ struct StoredGame {
     int timeNum = 0;
     int pairNum = 0;
     std::vector<int32_t> board;  // row-major, border included
+    std::string deal;            // the code of its deal (DealCode); empty when absent
 
     /// The game stored under the current save mode of Settings.
     static StoredGame Read();

@@ -10,3 +10,8 @@ void LosePopup::ResetGame() {
     SceneRequests::Restart();
     Dismiss(true);
 }
+
+void LosePopup::ReplayDeal() {
+    SceneRequests::ReplayDeal();
+    Dismiss(true);
+}

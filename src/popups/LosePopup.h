@@ -1,4 +1,4 @@
-// The popup of a lost game: home or a new game.
+// The popup of a lost game: home, a new game or the same deal again.
 #pragma once
 
 #include "frames/MonoFrame.h"
@@ -9,4 +9,6 @@ class LosePopup : public MonoFrame {
     void GoHome();
     /// Restarts, then closes.
     void ResetGame();
+    /// Plays the lost game's deal again, then closes.
+    void ReplayDeal();
 };

@@ -1,6 +1,12 @@
 #include "popups/PausePopup.h"
 
+#include <string>
+
 #include "ads/Media.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Text.h"
+#include "engine/trace/Trace.h"
+#include "game/DealCode.h"
 #include "game/GameManager.h"
 #include "popups/GamePause.h"
 #include "popups/HUD1.h"
@@ -10,6 +16,11 @@
 
 void PausePopup::Show(std::any data, bool animated) {
     SetGamePaused(true);
+    if (dealLabel != nullptr && gameManager != nullptr) {
+        const std::string text = "Deal " + DealCode::Encode(gameManager->Deal());
+        dealLabel->SetText(text);
+        engine::Trace::Emit("label", {{"name", dealLabel->Object().Name()}, {"text", text}});
+    }
     MonoFrame::Show(data, animated);
     lose = std::any_cast<bool>(data);
 }
@@ -24,6 +35,11 @@ void PausePopup::Continue() {
 
 void PausePopup::ResetGame() {
     SceneRequests::Restart();
+    OnCloseButtonClicked();
+}
+
+void PausePopup::ReplayDeal() {
+    SceneRequests::ReplayDeal();
     OnCloseButtonClicked();
 }
 

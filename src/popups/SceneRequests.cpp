@@ -6,6 +6,8 @@
 
 #include "board/DifficultLevel.h"
 #include "engine/core/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "flow/GeneralOptions.h"
 #include "game/GameManager.h"
@@ -34,6 +36,19 @@ void SceneRequests::Restart() {
     RequestScene("TimeModeScene",
                  GeneralOptions::Create("difficultLevel", difficultLevel, "gameMode",
                                         GameMode::Time, "isSavedGame", false));
+}
+
+void SceneRequests::ReplayDeal() {
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) {
+        engine::Log::Error("SceneRequests : no game to replay");
+        return;
+    }
+    // The game's scene is the one of its mode.
+    RequestScene(
+        manager->Object().GetScene()->Name(),
+        GeneralOptions::Create("difficultLevel", manager->difficultLevel, "gameMode",
+                               manager->gameMode, "isSavedGame", false, "deal", manager->Deal()));
 }
 
 void SceneRequests::Home() {

@@ -282,12 +282,14 @@ bool GameModeScene::IsGameScene(const std::string& name) {
 }
 
 void GameModeScene::Open(engine::World& world, const std::string& name, DifficultLevel difficulty,
-                         bool savedGame) {
+                         bool savedGame, std::optional<uint64_t> deal) {
     EnsureSceneLoader(world.ActiveScene());
     const auto mode = static_cast<GameMode>(std::ranges::find(kNames, name) - std::begin(kNames));
+    GeneralOptions options = GeneralOptions::Create("difficultLevel", difficulty, "gameMode", mode,
+                                                    "isSavedGame", savedGame);
+    if (deal) {
+        options["deal"] = *deal;
+    }
     world.Routines().Start(Zarn::Core::SceneManager::Instance->LoadSceneAsync(
-        name,
-        GeneralOptions::Create("difficultLevel", difficulty, "gameMode", mode, "isSavedGame",
-                               savedGame),
-        LoadSceneMode::Single, nullptr));
+        name, std::move(options), LoadSceneMode::Single, nullptr));
 }

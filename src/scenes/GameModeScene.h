@@ -1,6 +1,8 @@
 // The four game screens: one builder, the mode choosing the screen and its manager.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/DifficultLevel.h"
@@ -29,6 +31,7 @@ class GameModeScene {
     /// Loads the game scene through the scene loader, which is made in the current scene
     /// when there is none, with a game of the scene's mode at `difficulty`: a new one, or
     /// with `savedGame` the mode's saved game (the manager decides what a missing save gives).
+    /// A new game plays `deal` when there is one.
     static void Open(engine::World& world, const std::string& name, DifficultLevel difficulty,
-                     bool savedGame = false);
+                     bool savedGame = false, std::optional<uint64_t> deal = std::nullopt);
 };

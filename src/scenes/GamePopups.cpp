@@ -59,6 +59,9 @@ void BuildPausePopup(GameObject& host, TextureStore* textures, GameManager& mana
     GameObject* panel = nullptr;
     auto& popup = AddPopup<PausePopup>(host, textures, "PausePopup", size, "Paused", panel);
     popup.gameManager = &manager;
+    // Between the header and the top buttons; the popup writes the code as it shows.
+    popup.dealLabel = &UiParts::AddLabel(*panel, "Deal", {0.0f, 160.0f}, {size.x - 60.0f, 40.0f},
+                                         "", 28, ScenePalette::kPanelText);
     AddClose(*panel, textures, size, popup, "PausePopup");
     const struct {
         const char* operation;
@@ -70,7 +73,8 @@ void BuildPausePopup(GameObject& host, TextureStore* textures, GameManager& mana
         {"ResetGame", "Restart", {160.0f, 90.0f}, &PausePopup::ResetGame},
         {"OnRate", "Rate", {-160.0f, -20.0f}, &PausePopup::OnRate},
         {"OnShare", "Share", {160.0f, -20.0f}, &PausePopup::OnShare},
-        {"Home", "Home", {0.0f, -150.0f}, &PausePopup::Home},
+        {"Home", "Home", {-160.0f, -150.0f}, &PausePopup::Home},
+        {"ReplayDeal", "Replay this deal", {160.0f, -150.0f}, &PausePopup::ReplayDeal},
     };
     for (const auto& button : buttons) {
         UiParts::AddButton(*panel, textures, std::string("PausePopup.") + button.operation,
@@ -83,6 +87,9 @@ void BuildLosePopup(GameObject& host, TextureStore* textures) {
     constexpr Vec2 size{620.0f, 380.0f};
     GameObject* panel = nullptr;
     auto& popup = AddPopup<LosePopup>(host, textures, "LosePopup", size, "Game over", panel);
+    UiParts::AddButton(*panel, textures, "LosePopup.ReplayDeal",
+                       {{0.0f, 50.0f}, {360.0f, 84.0f}, ScenePalette::kButton}, "Replay this deal",
+                       [&popup] { popup.ReplayDeal(); });
     UiParts::AddButton(*panel, textures, "LosePopup.ResetGame",
                        {{-150.0f, -60.0f}, {260.0f, 84.0f}, ScenePalette::kButton}, "New game",
                        [&popup] { popup.ResetGame(); });

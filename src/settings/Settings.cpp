@@ -70,6 +70,17 @@ void Settings::SetMatrix(std::span<const int32_t> values) {
     }
 }
 
+std::string Settings::Deal() {
+    engine::PrefsStore* store = Store();
+    return store != nullptr ? store->GetString(SaveModeKey(DEAL)) : std::string();
+}
+
+void Settings::SetDeal(std::string_view code) {
+    if (engine::PrefsStore* store = Store()) {
+        store->SetString(SaveModeKey(DEAL), code);
+    }
+}
+
 std::string Settings::Theme() {
     engine::PrefsStore* store = Store();
     return store != nullptr ? store->GetString(SaveModeKey(THEME), THEME_PATH)

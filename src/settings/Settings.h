@@ -25,6 +25,7 @@ class Settings {
     static constexpr std::string_view REMAIN_TIME = "REMAIN_TIME";
     static constexpr std::string_view PAIR_NUM = "PAIR_NUM";
     static constexpr std::string_view MATRIX = "MATRIX";
+    static constexpr std::string_view DEAL = "DEAL";  // the saved game's deal code
     static constexpr std::string_view THEME = "THEME";
     static constexpr std::string_view THEME_PATH = "CardSprites";
     static constexpr std::string_view THEME_PATH2 = "CardSprites2";
@@ -77,6 +78,10 @@ class Settings {
     /// The saved board, row-major with its border; empty when absent or damaged.
     static std::vector<int32_t> Matrix();
     static void SetMatrix(std::span<const int32_t> values);
+
+    /// The saved game's deal code as stored; empty when absent.
+    static std::string Deal();
+    static void SetDeal(std::string_view code);
 
     static std::string Theme();
     static void SetTheme(std::string_view value);

@@ -74,6 +74,19 @@ TEST(PairlineRecord, ASeedlessGameScreenReplaysToTheSameTrace) {
     EXPECT_EQ(run.replayedTrace, run.recordedTrace);
 }
 
+// The deal given is recorded with the run (its seed alone would deal other boards), and a
+// replay of the deal from the pause popup is played again as it was.
+TEST(PairlineRecord, AGivenDealAndItsReplayReplayToTheSameTrace) {
+    const std::string script = RecordLine(10, "press GameScene.OnPauseClick") +
+                               RecordLine(30, "press PausePopup.ReplayDeal");
+    const RecordedRun run =
+        RecordThenReplay({"--deal", "03NQ-K8N7", "--scene", "ChallengeModeScene"}, script, 60);
+    ASSERT_EQ(run.recording.exitCode, 0) << run.recording.errors;
+    ASSERT_EQ(run.replay.exitCode, 0) << run.replay.errors;
+    EXPECT_NE(run.recordedTrace.find(R"("event":"deal","code":"03NQ-K8N7")"), std::string::npos);
+    EXPECT_EQ(run.replayedTrace, run.recordedTrace);
+}
+
 // From the first launch: the statement, the mode choice, Hard, and a pair played.
 TEST(PairlineRecord, AGameStartedFromHomeReplaysToTheSameTrace) {
     std::string script = RecordLine(5, "press PrivacyStatement.Accept") +

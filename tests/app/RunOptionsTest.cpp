@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ParsedCommandLine.h"
+#include "game/DealCode.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ TEST(RunOptions, DefaultsToTheHomeSceneInAWindowUntilThePlayerQuits) {
     EXPECT_EQ(options.screenshot, "");
     EXPECT_EQ(options.ads, AdNetworkMode::Sim);
     EXPECT_FALSE(options.continueGame);
+    EXPECT_FALSE(options.deal);
 }
 
 TEST(RunOptions, SetsEveryField) {
@@ -81,6 +84,18 @@ TEST(RunOptions, ReadsNumbersInPlainDecimalAndKeepsTheLastOfARepeatedOption) {
     EXPECT_EQ(parsed.line.Game().frames, 7u);
 }
 
+TEST(RunOptions, ReadsADealCodeAsItsNumberAndPassesItOnAsItsCode) {
+    const ParsedCommandLine parsed({"--deal", "7np2f30a"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    const RunOptions& options = parsed.line.Game();
+    EXPECT_EQ(options.deal, DealCode::Decode("7NP2-F30A"));
+    const std::vector<std::string> arguments = options.GameArguments();
+    const auto deal = std::ranges::find(arguments, "--deal");
+    ASSERT_NE(deal, arguments.end());
+    ASSERT_NE(deal + 1, arguments.end());
+    EXPECT_EQ(*(deal + 1), "7NP2-F30A");
+}
+
 struct BadRunOption {
     std::vector<std::string> arguments;
     const char* line;  ///< the whole of stderr
@@ -112,6 +127,17 @@ const BadRunOption kBadRunOptions[] = {
     {{"--headless", "--frames"}, "pairline: --frames needs a value (see pairline --help)\n"},
     {{"--screenshot", "shot.png"},
      "pairline: --screenshot requires --headless (see pairline --help)\n"},
+    {{"--deal", "7NP2-F30B"},
+     "pairline: --deal needs a deal code such as 7NP2-F30A (8 letters and digits, checked), got "
+     "\"7NP2-F30B\" (see pairline --help)\n"},
+    {{"--deal", "7NP2-F3OA"},
+     "pairline: --deal needs a deal code such as 7NP2-F30A (8 letters and digits, checked), got "
+     "\"7NP2-F3OA\" (see pairline --help)\n"},
+    {{"--deal", "7NP2"},
+     "pairline: --deal needs a deal code such as 7NP2-F30A (8 letters and digits, checked), got "
+     "\"7NP2\" (see pairline --help)\n"},
+    {{"--deal", "7NP2-F30A", "--continue"},
+     "pairline: --continue excludes --deal (see pairline --help)\n"},
     {{"--bogus"}, "pairline: unknown option \"--bogus\" (see pairline --help)\n"},
     {{"--frames", "3", "bogus"}, "pairline: unknown command \"bogus\" (see pairline --help)\n"},
     {{"--seed", "3", "simulate"},

@@ -191,7 +191,7 @@ TEST(PairlineOverlay, ThePausePopupDimsTheScreenAroundItsPanelButNotThePanel) {
         EXPECT_TRUE(panel.Holds(item.at("rect"))) << item.at("name") << " outside the panel";
         popupButtons += item.at("name").get<std::string>().starts_with("PausePopup.") ? 1 : 0;
     }
-    EXPECT_EQ(popupButtons, 6) << "the pause popup's buttons are not all shown";
+    EXPECT_EQ(popupButtons, 7) << "the pause popup's buttons are not all shown";
 
     // The banner is a strip over the bottom 8 % of the screen, over everything, as a phone's
     // own banner view is: not the game's overlay.

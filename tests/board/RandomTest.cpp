@@ -39,6 +39,20 @@ TEST(BoardRandom, DrawsFromTheEnginesOneSequenceAsInTheGame) {
     EXPECT_EQ(takingTurns, engineOnly);
 }
 
+int BoardRandomTestDraw(int min, int /*max*/) {
+    return min + 40;
+}
+
+TEST(BoardRandom, BoardDrawsGoToTheBoardDrawWhileOneIsInstalled) {
+    boardtest::ScriptedRandom source({7, 8});
+    EXPECT_EQ(Random::BoardRange(0, 10), 7);
+    Random::SetBoardDraw(&BoardRandomTestDraw);
+    EXPECT_EQ(Random::BoardRange(2, 100), 42);
+    EXPECT_EQ(Random::Range(0, 10), 8);  // the other draws stay with the source
+    Random::SetBoardDraw(nullptr);
+    EXPECT_EQ(source.ranges, (std::vector<std::pair<int, int>>{{0, 10}, {0, 10}}));
+}
+
 TEST(BoardRandomDeathTest, DrawingOrSeedingWithoutASourceEndsTheProgramSayingWhy) {
     const char* why = "no random source installed; call Random::SetSource at start-up";
     EXPECT_DEATH(

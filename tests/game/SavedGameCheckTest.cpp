@@ -34,7 +34,8 @@ StoredGame SoundSave() {
             .shuffeNum = 10,
             .timeNum = 3,
             .pairNum = 25,
-            .board = std::move(values)};
+            .board = std::move(values),
+            .deal = ""};
 }
 
 int32_t& CheckedCell(StoredGame& game, int row, int col) {
