@@ -58,10 +58,19 @@ std::string Component::RoutineOwnerName() const {
     return TypeName() + " on '" + (object ? object->Name() : std::string("?")) + "'";
 }
 
+// Small enough to be inlined into each hook's caller; the reporting stays out of line.
 template <class F>
 void Component::Guarded(const char* hook, F&& call) {
     try {
         call();
+    } catch (...) {
+        ReportThrow(hook, std::current_exception());
+    }
+}
+
+void Component::ReportThrow(const char* hook, const std::exception_ptr& error) const {
+    try {
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
         Log::Error(std::string(hook) + " of " + RoutineOwnerName() + " threw: " + e.what());
     } catch (...) {

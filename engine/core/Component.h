@@ -1,6 +1,7 @@
 // The base of every behaviour attached to a GameObject, and its life-cycle hooks.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,7 @@ class Component : public RoutineOwner {
 
     template <class F>
     void Guarded(const char* hook, F&& call);
+    void ReportThrow(const char* hook, const std::exception_ptr& error) const;
 
     GameObject* object = nullptr;  // the owner; set when attached
     Lifetime lifetime;

@@ -13,12 +13,17 @@ class Lifetime {
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
-    void End() { *alive = false; }
-    bool Alive() const { return *alive; }
+    void End() {
+        ended = true;
+        *alive = false;
+    }
+    bool Alive() const { return !ended; }
     /// What handles watch: expired once the owner is freed, false once it is destroyed.
     std::weak_ptr<const bool> Watch() const { return alive; }
 
   private:
+    // Kept beside the shared flag so that the owner's own checks read no other memory.
+    bool ended = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

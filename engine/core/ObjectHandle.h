@@ -12,19 +12,19 @@ class ObjectHandle {
   public:
     ObjectHandle() = default;
     ObjectHandle(T* target, std::weak_ptr<const bool> alive)
-        : target(target), alive(std::move(alive)) {}
+        : target(target), flag(alive.lock().get()), alive(std::move(alive)) {}
 
-    /// The target, or null when it was destroyed (or the handle is empty).
-    T* Get() const {
-        auto token = alive.lock();
-        return token && *token ? target : nullptr;
-    }
+    /// The target, or null when it was destroyed (or the handle is empty). Objects live on
+    /// the main thread, so a token that has not expired cannot go away during this read:
+    /// no lock of the token (an atomic exchange) is needed.
+    T* Get() const { return !alive.expired() && *flag ? target : nullptr; }
     bool IsDestroyed() const { return Get() == nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
 
   private:
-    T* target = nullptr;  // valid while the token says alive
+    T* target = nullptr;         // valid while the token says alive
+    const bool* flag = nullptr;  // the token's value, readable while it has not expired
     std::weak_ptr<const bool> alive;
 };
 

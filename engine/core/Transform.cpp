@@ -51,8 +51,12 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        object->MoveUnder(parent ? &parent->Object() : nullptr);
+        return;
+    }
     const Vector3 world = Position();
-    if (object->MoveUnder(parent ? &parent->Object() : nullptr) && worldPositionStays) {
+    if (object->MoveUnder(parent ? &parent->Object() : nullptr)) {
         SetPosition(world);
     }
 }

@@ -14,6 +14,13 @@ class RoutineOwner {
 
   protected:
     ~RoutineOwner() = default;
+
+  private:
+    friend class RoutineScheduler;
+
+    // Set when a routine of this owner starts and never cleared: stopping an owner that
+    // never had one (most objects of a tree being deactivated) needs no lookup.
+    mutable bool hadRoutine = false;
 };
 
 }  // namespace engine

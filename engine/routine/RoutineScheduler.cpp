@@ -82,7 +82,7 @@ void RoutineScheduler::EndOfFrame() {
     });
 }
 
-void RoutineScheduler::StopOwnedBy(const RoutineOwner& owner) {
+void RoutineScheduler::StopRoutinesOf(const RoutineOwner& owner) {
     if (!routinesOf.contains(&owner)) {
         return;
     }
@@ -109,6 +109,7 @@ RoutineScheduler::TaskPtr RoutineScheduler::Launch(Routine routine, const Routin
     task->scheduler = this;
     task->owner = owner;
     if (owner) {
+        owner->hadRoutine = true;
         ++routinesOf[owner];
     }
     Routine::Frame frame = std::exchange(routine.frame, {});

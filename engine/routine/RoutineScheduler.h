@@ -34,8 +34,14 @@ class RoutineScheduler {
     /// Resumes the routines waiting for the end of this frame.
     void EndOfFrame();
 
-    /// Stops every routine of the owner (an object being destroyed or deactivated).
-    void StopOwnedBy(const RoutineOwner& owner);
+    /// Stops every routine of the owner (an object being destroyed or deactivated). Inline:
+    /// it runs for each object and component of a tree being deactivated, most of which
+    /// never had a routine.
+    void StopOwnedBy(const RoutineOwner& owner) {
+        if (owner.hadRoutine) {
+            StopRoutinesOf(owner);
+        }
+    }
     void StopAll();
     /// Routines started and not yet ended.
     std::size_t RunningCount() const;
@@ -47,6 +53,7 @@ class RoutineScheduler {
     using TaskPtr = std::shared_ptr<detail::RoutineTask>;
 
     TaskPtr Launch(Routine routine, const RoutineOwner* owner);
+    void StopRoutinesOf(const RoutineOwner& owner);
     void Suspend(detail::RoutineTask& task, detail::WaitKind kind, double seconds,
                  std::function<bool()> poll);
     bool AwaitTask(detail::RoutineTask& waiter, const TaskPtr& awaited);

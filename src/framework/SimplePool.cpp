@@ -1,6 +1,6 @@
 #include "framework/SimplePool.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/GameLoop.h"
 #include "engine/core/Time.h"
@@ -79,8 +79,8 @@ void SimplePool::Despawn(GameObject* clone, float delay) {
         return;
     }
     for (const auto& [path, pool] : allPools) {
-        if (pool->HasSpawned(clone)) {
-            pool->FastDespawn(clone, delay);
+        if (const CloneSlot* slot = pool->FindSpawned(*clone)) {
+            pool->DespawnSlot(*clone, pool->IndexOf(*slot), delay);
             return;
         }
     }
@@ -93,13 +93,14 @@ GameObject* SimplePool::FastSpawn(Vector3 position, Vector3 rotation, Transform*
         return nullptr;
     }
     while (!cache.empty()) {
-        GameObject* clone = cache.back().Get();
+        CloneSlot& slot = slots[cache.back()];
         cache.pop_back();
+        GameObject* clone = slot.clone.Get();
         if (!clone) {
             Log::Error("The " + Object().Name() + " pool contained a null cache entry");
             continue;
         }
-        Remember(*clone);
+        slot.state = CloneState::Spawned;
         clone->GetTransform().SetLocalPosition(position);
         clone->GetTransform().SetLocalEulerAngles(rotation);
         clone->GetTransform().SetParent(parent, false);
@@ -111,7 +112,7 @@ GameObject* SimplePool::FastSpawn(Vector3 position, Vector3 rotation, Transform*
         return nullptr;
     }
     GameObject& clone = CreateClone(position, rotation, parent);
-    Remember(clone);
+    AddSlot(clone, CloneState::Spawned);
     Notify(clone, "OnSpawn");
     return &clone;
 }
@@ -121,26 +122,11 @@ void SimplePool::FastDespawn(GameObject* clone, float delay) {
         Log::Warning("Attempting to despawn a null clone");
         return;
     }
-    // A second despawn would put the clone into the cache twice, to be handed out twice.
-    if (IsCached(*clone)) {
-        Log::Warning("SimplePool::FastDespawn : " + clone->Name() + " is already cached");
-        return;
-    }
-    if (delay > 0.0f) {
-        DelayDespawn(*clone, delay);
-        return;
-    }
-    if (IsPending(*clone)) {
-        Log::Warning("SimplePool::FastDespawn : " + clone->Name() +
-                     " already has a delayed despawn pending");
-        return;
-    }
-    CacheNow(*clone);
+    DespawnSlot(*clone, SlotOf(*clone), delay);
 }
 
 bool SimplePool::HasSpawned(const GameObject* clone) const {
-    auto entry = spawned.find(clone);
-    return entry != spawned.end() && entry->second.Get() == clone;
+    return clone && FindSpawned(*clone);
 }
 
 void SimplePool::FastPreload() {
@@ -148,7 +134,7 @@ void SimplePool::FastPreload() {
         return;
     }
     GameObject& clone = CreateClone(Vector3{}, Vector3{}, nullptr);
-    cache.push_back(engine::HandleOf(clone));
+    cache.push_back(AddSlot(clone, CloneState::Cached));
     clone.SetActive(false);
     clone.GetTransform().SetParent(&GetTransform(), false);
 }
@@ -179,7 +165,8 @@ void SimplePool::Update() {
         record.Clone = {};
         spareRecords.push_back(std::move(delayedDestructions[i]));
         delayedDestructions.erase(delayedDestructions.begin() + static_cast<std::ptrdiff_t>(i));
-        if (clone) {
+        if (CloneSlot* slot = clone ? Find(*clone) : nullptr) {
+            slot->state = CloneState::Spawned;
             FastDespawn(clone, 0.0f);
         }
     }
@@ -215,38 +202,75 @@ void SimplePool::Notify(const GameObject& clone, std::string_view message) const
     }
 }
 
-void SimplePool::CacheNow(GameObject& clone) {
-    cache.push_back(engine::HandleOf(clone));
-    spawned.erase(&clone);
+void SimplePool::DespawnSlot(GameObject& clone, std::size_t slot, float delay) {
+    const CloneState state = slots[slot].state;
+    // A second despawn would put the clone into the cache twice, to be handed out twice.
+    if (state == CloneState::Cached) {
+        Log::Warning("SimplePool::FastDespawn : " + clone.Name() + " is already cached");
+        return;
+    }
+    if (delay > 0.0f) {
+        DelayDespawn(clone, slots[slot], delay);
+        return;
+    }
+    if (state == CloneState::Pending) {
+        Log::Warning("SimplePool::FastDespawn : " + clone.Name() +
+                     " already has a delayed despawn pending");
+        return;
+    }
+    CacheNow(clone, slot);
+}
+
+void SimplePool::CacheNow(GameObject& clone, std::size_t slot) {
+    slots[slot].state = CloneState::Cached;
+    cache.push_back(slot);
     Notify(clone, "OnDespawn");
     clone.SetActive(false);
     clone.GetTransform().SetParent(&GetTransform(), false);
 }
 
-void SimplePool::DelayDespawn(GameObject& clone, float delay) {
-    if (IsPending(clone)) {
+void SimplePool::DelayDespawn(GameObject& clone, CloneSlot& slot, float delay) {
+    if (slot.state == CloneState::Pending) {
         return;  // the earlier delay stands
     }
+    slot.state = CloneState::Pending;
     std::unique_ptr<DelayedDestruction> record = TakeRecord();
     record->Clone = engine::HandleOf(clone);
     record->Life = delay;
     delayedDestructions.push_back(std::move(record));
 }
 
-bool SimplePool::IsCached(const GameObject& clone) const {
-    // Cached clones sit below the pool's object; only those need the search.
-    return clone.Parent() == &Object() &&
-           std::any_of(cache.begin(), cache.end(),
-                       [&clone](const CloneHandle& entry) { return entry.Get() == &clone; });
+const SimplePool::CloneSlot* SimplePool::Find(const GameObject& clone) const {
+    auto entry = slotByAddress.find(&clone);
+    if (entry == slotByAddress.end()) {
+        return nullptr;
+    }
+    const CloneSlot& slot = slots[entry->second];
+    return slot.clone.Get() == &clone ? &slot : nullptr;
 }
 
-bool SimplePool::IsPending(const GameObject& clone) const {
-    return std::any_of(delayedDestructions.begin(), delayedDestructions.end(),
-                       [&clone](const auto& record) { return record->Clone.Get() == &clone; });
+SimplePool::CloneSlot* SimplePool::Find(const GameObject& clone) {
+    return const_cast<CloneSlot*>(std::as_const(*this).Find(clone));
 }
 
-void SimplePool::Remember(GameObject& clone) {
-    spawned.insert_or_assign(&clone, engine::HandleOf(clone));
+const SimplePool::CloneSlot* SimplePool::FindSpawned(const GameObject& clone) const {
+    const CloneSlot* slot = Find(clone);
+    return slot && slot->state != CloneState::Cached ? slot : nullptr;
+}
+
+std::size_t SimplePool::IndexOf(const CloneSlot& slot) const {
+    return static_cast<std::size_t>(&slot - slots.data());
+}
+
+std::size_t SimplePool::SlotOf(GameObject& clone) {
+    const CloneSlot* slot = Find(clone);
+    return slot ? IndexOf(*slot) : AddSlot(clone, CloneState::Spawned);
+}
+
+std::size_t SimplePool::AddSlot(GameObject& clone, CloneState state) {
+    slots.push_back({engine::HandleOf(clone), state});
+    slotByAddress.insert_or_assign(&clone, slots.size() - 1);
+    return slots.size() - 1;
 }
 
 std::unique_ptr<DelayedDestruction> SimplePool::TakeRecord() {

@@ -86,24 +86,39 @@ class SimplePool : public engine::Component {
 
   private:
     using CloneHandle = engine::ObjectHandle<engine::GameObject>;
+    enum class CloneState { Spawned, Pending, Cached };
+    /// A clone this pool made or took in, and where it is now.
+    struct CloneSlot {
+        CloneHandle clone;
+        CloneState state = CloneState::Spawned;
+    };
 
     /// Makes clones while `total` is below `preload`.
     void TopUp();
     engine::GameObject& CreateClone(engine::Vector3 position, engine::Vector3 rotation,
                                     engine::Transform* parent);
     void Notify(const engine::GameObject& clone, std::string_view message) const;
-    void CacheNow(engine::GameObject& clone);
-    void DelayDespawn(engine::GameObject& clone, float delay);
-    bool IsCached(const engine::GameObject& clone) const;
-    bool IsPending(const engine::GameObject& clone) const;
-    void Remember(engine::GameObject& clone);
+    /// FastDespawn of a clone whose slot is known.
+    void DespawnSlot(engine::GameObject& clone, std::size_t slot, float delay);
+    void CacheNow(engine::GameObject& clone, std::size_t slot);
+    void DelayDespawn(engine::GameObject& clone, CloneSlot& slot, float delay);
+    /// The slot of a live clone of this pool, or null.
+    const CloneSlot* Find(const engine::GameObject& clone) const;
+    CloneSlot* Find(const engine::GameObject& clone);
+    /// The slot of a clone of this pool that is out (spawned or pending), or null.
+    const CloneSlot* FindSpawned(const engine::GameObject& clone) const;
+    std::size_t IndexOf(const CloneSlot& slot) const;
+    /// The clone's slot, a new one for an object this pool has not seen.
+    std::size_t SlotOf(engine::GameObject& clone);
+    std::size_t AddSlot(engine::GameObject& clone, CloneState state);
     std::unique_ptr<DelayedDestruction> TakeRecord();
 
     static inline PoolMap allPools;
 
-    std::vector<CloneHandle> cache;  // taken from the end
-    // Keyed by address; the handle tells a live clone from a freed one at the same address.
-    std::unordered_map<const engine::GameObject*, CloneHandle> spawned;
+    std::vector<CloneSlot> slots;
+    // Keyed by address; the slot's handle tells a live clone from a freed one there.
+    std::unordered_map<const engine::GameObject*, std::size_t> slotByAddress;
+    std::vector<std::size_t> cache;  // slots, taken from the end
     std::vector<std::unique_ptr<DelayedDestruction>> delayedDestructions;
     std::vector<std::unique_ptr<DelayedDestruction>> spareRecords;  // the recycling store
     int total = 0;

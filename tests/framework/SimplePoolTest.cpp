@@ -211,11 +211,14 @@ TEST_F(SimplePoolTest, ASecondDespawnOfACachedOrPendingCloneIsRefused) {
         float first;
         float second;
         const char* warning;
+        bool movedAway;  // taken out from under the pool between the two despawns
     };
     const Case cases[] = {
-        {"cached, then at once", 0.0f, 0.0f, "Bullet 1 is already cached"},
-        {"cached, then delayed", 0.0f, 1.0f, "Bullet 1 is already cached"},
-        {"pending, then at once", 1.0f, 0.0f, "Bullet 1 already has a delayed despawn pending"},
+        {"cached, then at once", 0.0f, 0.0f, "Bullet 1 is already cached", false},
+        {"cached, then delayed", 0.0f, 1.0f, "Bullet 1 is already cached", false},
+        {"cached, moved away, then at once", 0.0f, 0.0f, "Bullet 1 is already cached", true},
+        {"pending, then at once", 1.0f, 0.0f, "Bullet 1 already has a delayed despawn pending",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,6 +227,9 @@ TEST_F(SimplePoolTest, ASecondDespawnOfACachedOrPendingCloneIsRefused) {
         engine::GameObject* clone = Spawn();
         // The pool itself: the class-wide Despawn finds no pool for a cached clone.
         Pool().FastDespawn(clone, c.first);
+        if (c.movedAway) {
+            clone->GetTransform().SetParent(nullptr, false);
+        }
         Pool().FastDespawn(clone, c.second);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                                  std::string("SimplePool::FastDespawn : ") + c.warning));
