@@ -231,6 +231,7 @@ void MapUI::AddCardToCell(int cardType, const Cell& cell, float width, float hei
     card.GetTransform().SetLocalScale({ScaleTo(width, size.x) * kCardOverlap,
                                        ScaleTo(height, size.y) * kCardOverlap, kCardOverlap});
     cells[BaseUtil::GetCellId(cell, rowNum, colNum)] = engine::HandleOf(card);
+    cardViews.push_back({cell, card.GetComponent<ItemInfo>()});
     card.SetActive(cardType > 0);
 }
 
@@ -243,19 +244,21 @@ void MapUI::FillCardsToCells() {
 }
 
 void MapUI::FillCardToCell(int cardType, const Cell& cell) {
-    engine::GameObject* card = CardAt(cell);
-    if (card == nullptr) {
-        return;
+    if (engine::GameObject* card = CardAt(cell)) {
+        FillCard(*card, *card->GetComponent<ItemInfo>(), cardType);
     }
-    card->GetComponent<ItemInfo>()->type = cardType;
-    ShowPicture(*card, cardType);
-    card->SetActive(cardType > 0);
-    card->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+}
+
+void MapUI::FillCard(engine::GameObject& card, ItemInfo& info, int cardType) {
+    info.type = cardType;
+    ShowPicture(card, cardType);
+    card.SetActive(cardType > 0);
+    card.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     // A card faded away with reduced motion shows again.
-    if (auto* renderer = card->GetComponent<engine::SpriteRenderer>()) {
+    if (auto* renderer = card.GetComponent<engine::SpriteRenderer>()) {
         renderer->SetColor(kWhite);
     }
-    SetFrameColor(*card, kWhite);
+    SetFrameColor(card, kWhite);
 }
 
 void MapUI::ChangeTheme() {
@@ -638,14 +641,12 @@ void MapUI::Restored(const Matrix& board) {
 }
 
 void MapUI::RedrawChangedCards() {
-    for (const auto& [id, handle] : cells) {
-        const engine::GameObject* card = handle.Get();
-        const Cell cell = BaseUtil::GetCellById(id, rowNum, colNum);
-        const int cardType = (*matrix)[cell];
+    for (const CardView& view : cardViews) {
+        engine::GameObject& card = view.info->Object();
+        const int cardType = (*matrix)[view.cell];
         // A removed card keeps its type while hidden, so its visibility counts too.
-        if (card != nullptr && (card->GetComponent<ItemInfo>()->type != cardType ||
-                                card->ActiveSelf() != (cardType > 0))) {
-            FillCardToCell(cardType, cell);
+        if (view.info->type != cardType || card.ActiveSelf() != (cardType > 0)) {
+            FillCard(card, *view.info, cardType);
         }
     }
 }

@@ -26,6 +26,7 @@ class Image;
 class LineRenderer;
 class Text;
 }  // namespace engine
+class ItemInfo;
 
 /// Lays the manager's matrix (the same instance, only read) out as card objects in world
 /// space, turns taps into a first and a second choice, plays the removal of a joined pair
@@ -51,6 +52,7 @@ class MapUI : public engine::Component, public IBoardView {
     /// Type, picture, visibility, zero rotation, full opacity and a plain white frame; border
     /// cells have no card.
     void FillCardToCell(int cardType, const Cell& cell);
+    void FillCard(engine::GameObject& card, ItemInfo& info, int cardType);
     /// Re-pictures every shown card from the current theme.
     void ChangeTheme() override;
 
@@ -121,6 +123,13 @@ class MapUI : public engine::Component, public IBoardView {
     GameManager* gameManager = nullptr;
     /// Cell id to card object; ordered, so that walks over the cards are repeatable.
     std::map<int, engine::ObjectHandle<engine::GameObject>> cells;
+    /// A card and what it shows, one per inner cell in the order of `cells`, so that an undo
+    /// compares the whole board without looking up each card and its components.
+    struct CardView {
+        Cell cell;
+        ItemInfo* info;  // on the card, a child of this view's object: it lives as long
+    };
+    std::vector<CardView> cardViews;
     GameStrategy gameStrategy = GameStrategy::Normal;
 
     /// After a failed attempt both point to the same cell: identity, not position, tells.
