@@ -26,7 +26,16 @@ std::string FocusedName(const ButtonFocus& focus, const std::vector<NamedButton>
     return focused ? focused->name : "";
 }
 
-TEST(ButtonFocus, KeysStepThroughTheButtonsInReadingOrderAndWrap) {
+/// The focus after pressing `keys` in turn among `buttons`.
+std::string FocusAfter(const std::vector<Key>& keys, const std::vector<NamedButton>& buttons) {
+    ButtonFocus focus;
+    for (Key key : keys) {
+        focus.Press(key, buttons);
+    }
+    return FocusedName(focus, buttons);
+}
+
+TEST(ButtonFocus, TabStepsThroughTheButtonsInReadingOrderAndWraps) {
     struct Case {
         std::string name;
         std::vector<Key> keys;
@@ -36,20 +45,75 @@ TEST(ButtonFocus, KeysStepThroughTheButtonsInReadingOrderAndWrap) {
         {"nothing pressed", {}, ""},
         {"the first key shows the first button", {Key::Left}, "b"},
         {"tab steps on", {Key::FocusNext, Key::FocusNext}, "d"},
-        {"arrows too", {Key::Down, Key::Right, Key::Down}, "a"},
         {"on past the last to the first",
          {Key::FocusNext, Key::FocusNext, Key::FocusNext, Key::FocusNext, Key::FocusNext},
          "b"},
         {"back from the first to the last", {Key::FocusNext, Key::FocusPrevious}, "c"},
-        {"up and left step back", {Key::FocusNext, Key::Down, Key::Down, Key::Up, Key::Left}, "b"},
         {"other keys leave it", {Key::FocusNext, Key::Hint, Key::Confirm}, "b"},
     };
     for (const Case& c : cases) {
-        ButtonFocus focus;
-        for (Key key : c.keys) {
-            focus.Press(key, kPopupButtons);
-        }
-        EXPECT_EQ(FocusedName(focus, kPopupButtons), c.focused) << c.name;
+        EXPECT_EQ(FocusAfter(c.keys, kPopupButtons), c.focused) << c.name;
+    }
+}
+
+/// A home screen's column: a wide title button, two side by side under it, one wide below.
+const std::vector<NamedButton> kMenuButtons = {
+    {"play", {100, 100, 600, 80}},
+    {"left", {100, 250, 250, 80}},
+    {"right", {450, 250, 250, 80}},
+    {"quit", {100, 400, 600, 80}},
+};
+
+/// "in line" is straight right of "from"; "near" is nearer but well below it.
+const std::vector<NamedButton> kScatteredButtons = {
+    {"from", {0, 0, 100, 100}},
+    {"in line", {400, 0, 100, 100}},
+    {"near", {200, 250, 100, 100}},
+};
+
+TEST(ButtonFocus, AnArrowMovesToTheNearestButtonThatWayAndStaysWithoutOne) {
+    struct Case {
+        std::string name;
+        const std::vector<NamedButton>* layout;
+        std::vector<Key> keys;  // the first shows the focus on the first in reading order
+        std::string focused;
+    };
+    const Case cases[] = {
+        {"right along a row", &kPopupButtons, {Key::FocusNext, Key::Right}, "d"},
+        {"down a column", &kPopupButtons, {Key::FocusNext, Key::Down}, "a"},
+        {"up and left come back",
+         &kPopupButtons,
+         {Key::FocusNext, Key::Down, Key::Right, Key::Up, Key::Left},
+         "b"},
+        {"no wrap at the right edge",
+         &kPopupButtons,
+         {Key::FocusNext, Key::Right, Key::Right},
+         "d"},
+        {"no wrap at the top", &kPopupButtons, {Key::FocusNext, Key::Up}, "b"},
+        {"down from a wide button to the first of two as near",
+         &kMenuButtons,
+         {Key::FocusNext, Key::Down},
+         "left"},
+        {"down from either half to the wide one",
+         &kMenuButtons,
+         {Key::FocusNext, Key::Down, Key::Right, Key::Down},
+         "quit"},
+        {"up from the right half to the wide one",
+         &kMenuButtons,
+         {Key::FocusNext, Key::Down, Key::Right, Key::Up},
+         "play"},
+        {"sideways never leaves the row", &kMenuButtons, {Key::FocusNext, Key::Left}, "play"},
+        {"a button in line wins over a nearer one aside",
+         &kScatteredButtons,
+         {Key::FocusNext, Key::Right},
+         "in line"},
+        {"straight down reaches the one aside",
+         &kScatteredButtons,
+         {Key::FocusNext, Key::Down},
+         "near"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FocusAfter(c.keys, *c.layout), c.focused) << c.name;
     }
 }
 
