@@ -41,11 +41,13 @@ constexpr engine::Color kLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kLineWidth = 0.05f;
 constexpr engine::Color kCursorColor{1.0f, 0.85f, 0.0f, 1.0f};
 constexpr float kCursorWidth = 0.06f;
-// High contrast: a wider line over a white edge, and a thick dark frame on the chosen card.
+// High contrast: a wider line over a white edge, and a thick dark outline for the chosen
+// card and the cursor.
 constexpr float kContrastLineWidth = 0.1f;
 constexpr float kContrastEdgeWidth = 0.16f;
 constexpr engine::Color kContrastDark{0.05f, 0.05f, 0.1f, 1.0f};
 constexpr float kContrastFrameScale = 1.12f;
+constexpr float kContrastCursorWidth = 0.14f;
 // The card template's frame is drawn over its face (order 1), below a raised one.
 constexpr int kFrameOrder = 1;
 constexpr int kRaisedFrameOrder = 2;
@@ -333,9 +335,10 @@ void MapUI::DrawCursor() {
         engine::GameObject& object = Object().CreateChild("BoardCursor");
         cursorOutline = &object.AddComponent<engine::LineRenderer>();
         cursorOutline->SetSortingLayer(DrawingLayers::kForeground);
-        cursorOutline->SetWidth(kCursorWidth);
-        cursorOutline->SetColor(kCursorColor);
     }
+    const bool highContrast = ComfortSettings::HighContrast();
+    cursorOutline->SetWidth(highContrast ? kContrastCursorWidth : kCursorWidth);
+    cursorOutline->SetColor(highContrast ? kContrastDark : kCursorColor);
     cursorOutline->Object().SetActive(cursor.Visible());
     BoardTrace::Cursor(cursor.At(), cursor.Visible());
     const engine::Vector3 centre = cellsPos[cursor.At().row][cursor.At().col];
