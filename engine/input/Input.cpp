@@ -180,7 +180,7 @@ Input::FocusUse Input::ApplyFocusKey(Key key) {
         return FocusUse::None;
     }
     if (ButtonFocus::Moves(key)) {
-        focus.Press(key, targets.Buttons());
+        focus.Press(key, targets.Focusable());
         return FocusUse::None;
     }
     const std::optional<NamedButton> focused = FocusedButton();
@@ -199,7 +199,7 @@ Input::FocusUse Input::ApplyFocusKey(Key key) {
 }
 
 std::optional<NamedButton> Input::FocusedButton() const {
-    return boardHasKeys ? std::nullopt : focus.Focused(targets.Buttons());
+    return boardHasKeys ? std::nullopt : focus.Focused(targets.Focusable());
 }
 
 }  // namespace engine

@@ -160,6 +160,18 @@ TEST_F(InputFocusTest, ConfirmTapsTheFocusedButtonsCentreInsteadOfReachingTheGam
     EXPECT_FALSE(rig.input.FocusedButton()) << "the mouse, even moved, hides it";
 }
 
+TEST_F(InputFocusTest, TheFocusReachesUnnamedButtonsToo) {
+    rig.input.Targets().SetUnnamedButtons({{"#ad/strip", {0, 500, 800, 60}}});
+    Tap(Key::FocusNext);
+    Tap(Key::Down);
+    Tap(Key::Down);
+    ASSERT_TRUE(rig.input.FocusedButton());
+    EXPECT_EQ(rig.input.FocusedButton()->name, "#ad/strip");
+    rig.input.Push(KeyEvent{Key::Confirm, KeyAction::Down});
+    rig.driver.RunFrames(1);
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{400, 530})) << "the strip's centre";
+}
+
 TEST_F(InputFocusTest, WhileTheBoardHasTheKeysTheFocusStaysAwayAndConfirmIsTheGames) {
     Tap(Key::FocusNext);
     rig.input.SetBoardHasKeys(true);
