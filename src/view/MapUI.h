@@ -52,7 +52,6 @@ class MapUI : public engine::Component, public IBoardView {
     /// Type, picture, visibility, zero rotation, full opacity and a plain white frame; border
     /// cells have no card.
     void FillCardToCell(int cardType, const Cell& cell);
-    void FillCard(engine::GameObject& card, ItemInfo& info, int cardType);
     /// Re-pictures every shown card from the current theme.
     void ChangeTheme() override;
 
@@ -178,6 +177,8 @@ class MapUI : public engine::Component, public IBoardView {
     /// Fills again every inner cell whose card does not show the matrix: taking a pair back
     /// changes only the cells its removal and shift touched.
     void RedrawChangedCards();
+    /// FillCardToCell for a card already found.
+    void FillCard(engine::GameObject& card, ItemInfo& info, int cardType);
     /// What a pair's shift can have changed: columns, rows, or nothing.
     static std::optional<Along> ShiftedAlong(GameStrategy strategy);
     /// Colours the card's frame; a thickness over 1 draws it larger, as a thicker outline.
