@@ -78,39 +78,20 @@ TEST(ButtonFocus, AnArrowMovesToTheNearestButtonThatWayAndStaysWithoutOne) {
         std::vector<Key> keys;  // the first shows the focus on the first in reading order
         std::string focused;
     };
+    const auto *popup = &kPopupButtons, *menu = &kMenuButtons, *scattered = &kScatteredButtons;
+    using enum Key;
     const Case cases[] = {
-        {"right along a row", &kPopupButtons, {Key::FocusNext, Key::Right}, "d"},
-        {"down a column", &kPopupButtons, {Key::FocusNext, Key::Down}, "a"},
-        {"up and left come back",
-         &kPopupButtons,
-         {Key::FocusNext, Key::Down, Key::Right, Key::Up, Key::Left},
-         "b"},
-        {"no wrap at the right edge",
-         &kPopupButtons,
-         {Key::FocusNext, Key::Right, Key::Right},
-         "d"},
-        {"no wrap at the top", &kPopupButtons, {Key::FocusNext, Key::Up}, "b"},
-        {"down from a wide button to the first of two as near",
-         &kMenuButtons,
-         {Key::FocusNext, Key::Down},
-         "left"},
-        {"down from either half to the wide one",
-         &kMenuButtons,
-         {Key::FocusNext, Key::Down, Key::Right, Key::Down},
-         "quit"},
-        {"up from the right half to the wide one",
-         &kMenuButtons,
-         {Key::FocusNext, Key::Down, Key::Right, Key::Up},
-         "play"},
-        {"sideways never leaves the row", &kMenuButtons, {Key::FocusNext, Key::Left}, "play"},
-        {"a button in line wins over a nearer one aside",
-         &kScatteredButtons,
-         {Key::FocusNext, Key::Right},
-         "in line"},
-        {"straight down reaches the one aside",
-         &kScatteredButtons,
-         {Key::FocusNext, Key::Down},
-         "near"},
+        {"right along a row", popup, {FocusNext, Right}, "d"},
+        {"down a column", popup, {FocusNext, Down}, "a"},
+        {"up and left come back", popup, {FocusNext, Down, Right, Up, Left}, "b"},
+        {"no wrap at the right edge", popup, {FocusNext, Right, Right}, "d"},
+        {"no wrap at the top", popup, {FocusNext, Up}, "b"},
+        {"down from a wide one to the first of two as near", menu, {FocusNext, Down}, "left"},
+        {"down from either half to the wide one", menu, {FocusNext, Down, Right, Down}, "quit"},
+        {"up from the right half to the wide one", menu, {FocusNext, Down, Right, Up}, "play"},
+        {"sideways never leaves the row", menu, {FocusNext, Left}, "play"},
+        {"one in line wins over a nearer one aside", scattered, {FocusNext, Right}, "in line"},
+        {"straight down reaches the one aside", scattered, {FocusNext, Down}, "near"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FocusAfter(c.keys, *c.layout), c.focused) << c.name;
