@@ -96,6 +96,9 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options,
     engine::SpriteAssets::SetTextures(&textures);
     engine::World& world = session->loop.GetWorld();
     engine::FocusFrame::Create(world);
+    if (session->recording) {
+        session->recording->RecordFocusOf(world);
+    }
     SceneCatalog::RegisterAll(world, &textures);
     FirstScene::Open(world, options);
     return session;

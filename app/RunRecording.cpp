@@ -5,7 +5,26 @@
 #include <string>
 
 #include "RecordedOptions.h"
+#include "engine/core/Cloneable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+/// Hears the focus change between ticks, as the window's event pump and a headless run's
+/// focus lines deliver it: it belongs to the tick that comes next.
+class FocusRecorder : public engine::Cloneable<FocusRecorder> {
+  public:
+    engine::InputRecorder* recorder = nullptr;  // the recording's, which outlives this
+
+  protected:
+    void OnApplicationFocus(bool focused) override {
+        recorder->Focus(engine::Time::FrameCount() + 1, focused);
+    }
+};
+
+}  // namespace
 
 std::unique_ptr<RunRecording> RunRecording::Open(const RunOptions& options) {
     assert(options.seed && "give the run a seed before recording it");
@@ -19,6 +38,12 @@ std::unique_ptr<RunRecording> RunRecording::Open(const RunOptions& options) {
     recording->recorder.Comment("A recorded run: pairline --headless --script THIS_FILE");
     recording->recorder.Comment(RecordedOptions::Comment(options.GameArguments()));
     return recording;
+}
+
+void RunRecording::RecordFocusOf(engine::World& world) {
+    engine::GameObject& object = world.CreateObject("FocusRecorder");
+    engine::GameObject::KeepAcrossLoads(object);
+    object.AddComponent<FocusRecorder>().recorder = &recorder;
 }
 
 RunRecording::~RunRecording() {

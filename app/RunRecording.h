@@ -7,6 +7,10 @@
 #include "RunOptions.h"
 #include "engine/input/InputRecorder.h"
 
+namespace engine {
+class World;
+}
+
 /// The recording of one run: the options that decide its game first (RecordedOptions),
 /// then every input event as the run takes it, and, once the run ends, the ticks it ran.
 /// `pairline --headless --script FILE` plays it to the same game.
@@ -21,6 +25,9 @@ class RunRecording {
     RunRecording& operator=(const RunRecording&) = delete;
 
     engine::InputRecorder& Recorder() { return recorder; }
+    /// From now on the window's focus changes in `world` are recorded too, so that a headless
+    /// replay gives them back; the recording must outlive the world's objects.
+    void RecordFocusOf(engine::World& world);
 
   private:
     explicit RunRecording(std::ofstream file) : file(std::move(file)) {}

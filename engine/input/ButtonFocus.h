@@ -11,10 +11,11 @@
 namespace engine {
 
 /// Remembers the focused button by name and finds it in the buttons a tap can reach now,
-/// so a button that went (its popup closed) loses the focus by itself. Tab and the arrows
-/// move on through the buttons in reading order (top to bottom, then left to right),
-/// Shift+Tab, Up and Left move back, both wrapping round. The first of these keys only
-/// shows the focus on the first button; Input hides it at any pointer input.
+/// so a button that went (its popup closed) loses the focus by itself. Tab moves on through
+/// the buttons in reading order (top to bottom, then left to right), Shift+Tab back, both
+/// wrapping round; an arrow moves to the nearest button that way, and stays without one.
+/// The first of these keys only shows the focus on the first button in reading order;
+/// Input hides it at any pointer input.
 class ButtonFocus {
   public:
     /// True for the keys that move the focus.

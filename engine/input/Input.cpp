@@ -91,6 +91,9 @@ bool Input::Apply(const InputEvent& event) {
     }
     if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
         snapshot.wheelSteps += wheel->steps;
+        if (InputRecorder* recording = Recording()) {
+            recording->Wheel(Time::FrameCount(), wheel->steps);
+        }
         return true;
     }
     if (const auto* button = std::get_if<ButtonTap>(&event)) {
@@ -145,8 +148,8 @@ bool Input::ApplyPointer(const PointerEvent& event) {
         snapshot.pointerUpPosition = event.position;
     }
     snapshot.pointerPosition = event.position;
-    if (recorder && !applyingGenerated) {
-        recorder->Pointer(Time::FrameCount(), event.action, event.position);
+    if (InputRecorder* recording = Recording()) {
+        recording->Pointer(Time::FrameCount(), event.action, event.position);
     }
     return true;
 }
@@ -169,8 +172,8 @@ bool Input::ApplyKey(const KeyEvent& event) {
             state.Press();
         }
     }
-    if (recorder && !applyingGenerated) {
-        recorder->KeyChange(Time::FrameCount(), event.key, event.action);
+    if (InputRecorder* recording = Recording()) {
+        recording->KeyChange(Time::FrameCount(), event.key, event.action);
     }
     return true;
 }
@@ -180,7 +183,7 @@ Input::FocusUse Input::ApplyFocusKey(Key key) {
         return FocusUse::None;
     }
     if (ButtonFocus::Moves(key)) {
-        focus.Press(key, targets.Buttons());
+        focus.Press(key, targets.Focusable());
         return FocusUse::None;
     }
     const std::optional<NamedButton> focused = FocusedButton();
@@ -199,7 +202,7 @@ Input::FocusUse Input::ApplyFocusKey(Key key) {
 }
 
 std::optional<NamedButton> Input::FocusedButton() const {
-    return boardHasKeys ? std::nullopt : focus.Focused(targets.Buttons());
+    return boardHasKeys ? std::nullopt : focus.Focused(targets.Focusable());
 }
 
 }  // namespace engine

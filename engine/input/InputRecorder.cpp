@@ -47,4 +47,12 @@ void InputRecorder::KeyChange(uint64_t frame, Key key, KeyAction action) {
         << std::flush;
 }
 
+void InputRecorder::Wheel(uint64_t frame, float steps) {
+    out << "frame " << frame << " wheel " << Exact(steps) << '\n' << std::flush;
+}
+
+void InputRecorder::Focus(uint64_t frame, bool focused) {
+    out << "frame " << frame << " focus " << (focused ? "gained" : "lost") << '\n' << std::flush;
+}
+
 }  // namespace engine

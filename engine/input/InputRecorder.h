@@ -26,6 +26,11 @@ class InputRecorder {
     void Pointer(uint64_t frame, PointerAction action, ScreenPoint at);
     /// A key went down or up in tick `frame`.
     void KeyChange(uint64_t frame, Key key, KeyAction action);
+    /// The wheel turned `steps` in tick `frame`.
+    void Wheel(uint64_t frame, float steps);
+    /// The window lost or regained the focus before tick `frame`; only a headless replay
+    /// can give it back.
+    void Focus(uint64_t frame, bool focused);
 
   private:
     std::ostream& out;

@@ -185,6 +185,14 @@ LineResult FocusCommand(uint64_t frame, Words& words) {
     return std::string("expected lost or gained after focus");
 }
 
+LineResult WheelCommand(uint64_t frame, Words& words) {
+    const auto steps = ParseCoordinate(words.Next());
+    if (!steps) {
+        return std::string("expected a number of steps after wheel");
+    }
+    return std::vector<ScriptedEvent>{{frame, WheelEvent{*steps}}};
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -200,6 +208,9 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     }
     if (action == "key") {
         return NamedKeyCommand(frame, words);
+    }
+    if (action == "wheel") {
+        return WheelCommand(frame, words);
     }
     if (action == "press") {
         return PressCommand(frame, words);
@@ -217,7 +228,7 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
         return FocusCommand(frame, words);
     }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, press, cell, screenshot, resize or focus)";
+           " (expected down, up, move, back, key, wheel, press, cell, screenshot, resize or focus)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.

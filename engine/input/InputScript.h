@@ -67,6 +67,7 @@ struct InputScriptError {
 ///                               back, fullscreen, up, down, left, right, confirm (Enter),
 ///                               hint, shuffle, time, pause, undo (Ctrl+Z), next (Tab)
 ///                               or previous (Shift+Tab)
+///     frame N wheel S           the mouse wheel turns S steps (positive: away, scrolling up)
 ///     frame N press NAME        a tap on the centre of the visible button named NAME
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE

@@ -15,6 +15,12 @@ std::optional<ScreenPoint> ScriptTargets::ButtonCentre(std::string_view name) co
     return ScreenPoint{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
 }
 
+std::vector<NamedButton> ScriptTargets::Focusable() const {
+    std::vector<NamedButton> all = buttons;
+    all.insert(all.end(), unnamed.begin(), unnamed.end());
+    return all;
+}
+
 std::optional<ScreenPoint> ScriptTargets::CellCentre(int row, int column) const {
     if (!grid) {
         return std::nullopt;

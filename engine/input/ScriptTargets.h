@@ -36,6 +36,11 @@ class ScriptTargets {
     /// The named buttons that can be tapped now, replacing the last set.
     void SetButtons(std::vector<NamedButton> visible) { buttons = std::move(visible); }
     const std::vector<NamedButton>& Buttons() const { return buttons; }
+    /// The unnamed buttons that a tap reaches now and that do something, each named by its
+    /// place in the hierarchy ("#Canvas/Ad/strip"), replacing the last set.
+    void SetUnnamedButtons(std::vector<NamedButton> visible) { unnamed = std::move(visible); }
+    /// What the keys' focus moves among: the named buttons, then the unnamed ones.
+    std::vector<NamedButton> Focusable() const;
     void SetBoardGrid(ScreenPoint cell0, ScreenPoint step) { grid = BoardGrid{cell0, step}; }
     /// No board is shown.
     void ClearBoardGrid() { grid.reset(); }
@@ -47,6 +52,7 @@ class ScriptTargets {
 
   private:
     std::vector<NamedButton> buttons;
+    std::vector<NamedButton> unnamed;
     std::optional<BoardGrid> grid;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/TopmostTarget.h"
 #include "engine/render/Button.h"
@@ -19,9 +20,20 @@ bool Uncovered(const World& world, const Button& button, const ScreenRect& rect)
     return TopmostTargetAt(world, centre) == &button;
 }
 
-bool Listed(const World& world, const Button& button, const ScreenRect& rect) {
-    return button.IsActiveAndEnabled() && button.Interactable() && !button.TraceName().empty() &&
-           rect.width > 0.0f && rect.height > 0.0f && Uncovered(world, button, rect);
+/// Can be tapped now: shown, interactable, with an area, and not under a blocker.
+bool Reachable(const World& world, const Button& button, const ScreenRect& rect) {
+    return button.IsActiveAndEnabled() && button.Interactable() && rect.width > 0.0f &&
+           rect.height > 0.0f && Uncovered(world, button, rect);
+}
+
+/// "#" and the object's names from the root down, joined by "/": what the focus knows an
+/// unnamed button by, the same in every run.
+std::string PlaceInHierarchy(const GameObject& object) {
+    std::string place = object.Name();
+    for (const GameObject* above = object.Parent(); above != nullptr; above = above->Parent()) {
+        place = above->Name() + "/" + place;
+    }
+    return "#" + place;
 }
 
 bool InListOrder(const NamedButton& a, const NamedButton& b) {
@@ -41,25 +53,42 @@ Trace::Fields ButtonsEvent(const std::vector<NamedButton>& buttons) {
 
 }  // namespace
 
-std::vector<NamedButton> ButtonTracker::VisibleButtons(const World& world) {
-    std::vector<NamedButton> buttons;
+ButtonTracker::Lists ButtonTracker::ReachableButtons(const World& world) {
+    Lists lists;
     for (const Button* button : world.FindComponents<Button>()) {
+        const bool named = !button->TraceName().empty();
+        // A blocker has no listeners: a tap on it does nothing, so the focus skips it.
+        if (!named && button->onClick.ListenerCount() == 0) {
+            continue;
+        }
         const ScreenRect rect = button->ScreenBounds();
-        if (Listed(world, *button, rect)) {
-            buttons.push_back({button->TraceName(), rect});
+        if (!Reachable(world, *button, rect)) {
+            continue;
+        }
+        if (named) {
+            lists.named.push_back({button->TraceName(), rect});
+        } else {
+            lists.unnamed.push_back({PlaceInHierarchy(button->Object()), rect});
         }
     }
-    std::sort(buttons.begin(), buttons.end(), InListOrder);
-    return buttons;
+    std::sort(lists.named.begin(), lists.named.end(), InListOrder);
+    std::sort(lists.unnamed.begin(), lists.unnamed.end(), InListOrder);
+    return lists;
+}
+
+std::vector<NamedButton> ButtonTracker::VisibleButtons(const World& world) {
+    return ReachableButtons(world).named;
 }
 
 void ButtonTracker::EndOfTick(const World& world) {
-    std::vector<NamedButton> now = VisibleButtons(world);
-    if (now == last) {
-        return;
+    Lists now = ReachableButtons(world);
+    if (now.unnamed != last.unnamed) {
+        targets->SetUnnamedButtons(now.unnamed);
     }
-    targets->SetButtons(now);
-    Trace::Emit("buttons", ButtonsEvent(now));
+    if (now.named != last.named) {
+        targets->SetButtons(now.named);
+        Trace::Emit("buttons", ButtonsEvent(now.named));
+    }
     last = std::move(now);
 }
 

@@ -20,14 +20,23 @@ class ButtonTracker : public TickObserver {
     explicit ButtonTracker(ScriptTargets& targets) : targets(&targets) {}
     ButtonTracker(ScriptTargets&& targets) = delete;
 
-    /// The world's listed buttons, by name, then by rectangle (x, y, width, height).
+    /// Every button a tap reaches now: the listed (named) ones, and the unnamed ones that
+    /// have click listeners, named by their place in the hierarchy for the keys' focus.
+    /// Each list by name, then by rectangle (x, y, width, height).
+    struct Lists {
+        std::vector<NamedButton> named;
+        std::vector<NamedButton> unnamed;
+    };
+    static Lists ReachableButtons(const World& world);
+    /// The world's listed buttons: ReachableButtons(world).named.
     static std::vector<NamedButton> VisibleButtons(const World& world);
 
+    /// Also hands the unnamed buttons to the targets, for the focus; they are not traced.
     void EndOfTick(const World& world) override;
 
   private:
     ScriptTargets* targets;  // borrowed, outlives this
-    std::vector<NamedButton> last;
+    Lists last;
 };
 
 }  // namespace engine

@@ -41,11 +41,13 @@ constexpr engine::Color kLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kLineWidth = 0.05f;
 constexpr engine::Color kCursorColor{1.0f, 0.85f, 0.0f, 1.0f};
 constexpr float kCursorWidth = 0.06f;
-// High contrast: a wider line over a white edge, and a thick dark frame on the chosen card.
+// High contrast: a wider line over a white edge, and a thick dark outline for the chosen
+// card and the cursor.
 constexpr float kContrastLineWidth = 0.1f;
 constexpr float kContrastEdgeWidth = 0.16f;
 constexpr engine::Color kContrastDark{0.05f, 0.05f, 0.1f, 1.0f};
 constexpr float kContrastFrameScale = 1.12f;
+constexpr float kContrastCursorWidth = 0.14f;
 // The card template's frame is drawn over its face (order 1), below a raised one.
 constexpr int kFrameOrder = 1;
 constexpr int kRaisedFrameOrder = 2;
@@ -231,6 +233,7 @@ void MapUI::AddCardToCell(int cardType, const Cell& cell, float width, float hei
     card.GetTransform().SetLocalScale({ScaleTo(width, size.x) * kCardOverlap,
                                        ScaleTo(height, size.y) * kCardOverlap, kCardOverlap});
     cells[BaseUtil::GetCellId(cell, rowNum, colNum)] = engine::HandleOf(card);
+    cardViews.push_back({cell, card.GetComponent<ItemInfo>()});
     card.SetActive(cardType > 0);
 }
 
@@ -243,19 +246,21 @@ void MapUI::FillCardsToCells() {
 }
 
 void MapUI::FillCardToCell(int cardType, const Cell& cell) {
-    engine::GameObject* card = CardAt(cell);
-    if (card == nullptr) {
-        return;
+    if (engine::GameObject* card = CardAt(cell)) {
+        FillCard(*card, *card->GetComponent<ItemInfo>(), cardType);
     }
-    card->GetComponent<ItemInfo>()->type = cardType;
-    ShowPicture(*card, cardType);
-    card->SetActive(cardType > 0);
-    card->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+}
+
+void MapUI::FillCard(engine::GameObject& card, ItemInfo& info, int cardType) {
+    info.type = cardType;
+    ShowPicture(card, cardType);
+    card.SetActive(cardType > 0);
+    card.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     // A card faded away with reduced motion shows again.
-    if (auto* renderer = card->GetComponent<engine::SpriteRenderer>()) {
+    if (auto* renderer = card.GetComponent<engine::SpriteRenderer>()) {
         renderer->SetColor(kWhite);
     }
-    SetFrameColor(*card, kWhite);
+    SetFrameColor(card, kWhite);
 }
 
 void MapUI::ChangeTheme() {
@@ -330,9 +335,10 @@ void MapUI::DrawCursor() {
         engine::GameObject& object = Object().CreateChild("BoardCursor");
         cursorOutline = &object.AddComponent<engine::LineRenderer>();
         cursorOutline->SetSortingLayer(DrawingLayers::kForeground);
-        cursorOutline->SetWidth(kCursorWidth);
-        cursorOutline->SetColor(kCursorColor);
     }
+    const bool highContrast = ComfortSettings::HighContrast();
+    cursorOutline->SetWidth(highContrast ? kContrastCursorWidth : kCursorWidth);
+    cursorOutline->SetColor(highContrast ? kContrastDark : kCursorColor);
     cursorOutline->Object().SetActive(cursor.Visible());
     BoardTrace::Cursor(cursor.At(), cursor.Visible());
     const engine::Vector3 centre = cellsPos[cursor.At().row][cursor.At().col];
@@ -638,14 +644,12 @@ void MapUI::Restored(const Matrix& board) {
 }
 
 void MapUI::RedrawChangedCards() {
-    for (const auto& [id, handle] : cells) {
-        const engine::GameObject* card = handle.Get();
-        const Cell cell = BaseUtil::GetCellById(id, rowNum, colNum);
-        const int cardType = (*matrix)[cell];
+    for (const CardView& view : cardViews) {
+        engine::GameObject& card = view.info->Object();
+        const int cardType = (*matrix)[view.cell];
         // A removed card keeps its type while hidden, so its visibility counts too.
-        if (card != nullptr && (card->GetComponent<ItemInfo>()->type != cardType ||
-                                card->ActiveSelf() != (cardType > 0))) {
-            FillCardToCell(cardType, cell);
+        if (view.info->type != cardType || card.ActiveSelf() != (cardType > 0)) {
+            FillCard(card, *view.info, cardType);
         }
     }
 }

@@ -26,6 +26,7 @@ class Image;
 class LineRenderer;
 class Text;
 }  // namespace engine
+class ItemInfo;
 
 /// Lays the manager's matrix (the same instance, only read) out as card objects in world
 /// space, turns taps into a first and a second choice, plays the removal of a joined pair
@@ -121,6 +122,13 @@ class MapUI : public engine::Component, public IBoardView {
     GameManager* gameManager = nullptr;
     /// Cell id to card object; ordered, so that walks over the cards are repeatable.
     std::map<int, engine::ObjectHandle<engine::GameObject>> cells;
+    /// A card and what it shows, one per inner cell in the order of `cells`, so that an undo
+    /// compares the whole board without looking up each card and its components.
+    struct CardView {
+        Cell cell;
+        ItemInfo* info;  // on the card, a child of this view's object: it lives as long
+    };
+    std::vector<CardView> cardViews;
     GameStrategy gameStrategy = GameStrategy::Normal;
 
     /// After a failed attempt both point to the same cell: identity, not position, tells.
@@ -169,6 +177,8 @@ class MapUI : public engine::Component, public IBoardView {
     /// Fills again every inner cell whose card does not show the matrix: taking a pair back
     /// changes only the cells its removal and shift touched.
     void RedrawChangedCards();
+    /// FillCardToCell for a card already found.
+    void FillCard(engine::GameObject& card, ItemInfo& info, int cardType);
     /// What a pair's shift can have changed: columns, rows, or nothing.
     static std::optional<Along> ShiftedAlong(GameStrategy strategy);
     /// Colours the card's frame; a thickness over 1 draws it larger, as a thicker outline.

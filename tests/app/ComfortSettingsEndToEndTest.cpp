@@ -230,6 +230,30 @@ TEST_F(PairlineComfort, HighContrastOutlinesTheChosenCardThickAndDark) {
     EXPECT_GT(darkAroundTheCard(contrastShot), perimeter * 3) << "no thick dark outline";
 }
 
+// The cursor, shown at (1, 1) by the first key and moved to (2, 2), is outlined thick and dark
+// instead of in its thin yellow.
+TEST_F(PairlineComfort, HighContrastOutlinesTheCursorThickAndDark) {
+    const std::string keys = "frame 20 key right\nframe 21 key right\nframe 22 key up\n";
+    const auto darkAroundTheCursor = [&](const std::vector<std::string>& on) {
+        TempFolder folder;
+        const GameScreenRun run = ComfortGame(folder, on, keys + ShootAt(folder, 23), 24);
+        EXPECT_EQ(run.run.exitCode, 0) << run.run.errors;
+        EXPECT_TRUE(run.Has("cursor", {{"frame", 22}, {"cell", {2, 2}}}))
+            << "the cursor did not move";
+        const Screenshot shot(folder, 23);
+        if (!shot.Loaded()) {
+            ADD_FAILURE() << IMG_GetError();
+            return 0;
+        }
+        // dy is negative: the row above is lower on the screen.
+        return ComfortCount(shot, layout->X(2 - 0.65f), layout->Y(2 + 0.65f), layout->X(2 + 0.65f),
+                            layout->Y(2 - 0.65f), ComfortIsDark);
+    };
+    const int perimeter = static_cast<int>(2 * (layout->dx - layout->dy));
+    EXPECT_LT(darkAroundTheCursor({}), perimeter / 4);
+    EXPECT_GT(darkAroundTheCursor({kHighContrast}), perimeter * 3) << "no thick dark outline";
+}
+
 // Across the line between the twins: red over more pixels, with white on both sides.
 TEST_F(PairlineComfort, HighContrastDrawsTheLineWiderWithAWhiteEdge) {
     struct Across {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameScreenRun.h"
+#include "Screenshot.h"
 
 namespace {
 
@@ -104,6 +105,51 @@ TEST_P(PairlineUndo, TakesThePairBackSoItCanBePlayedAgain) {
 INSTANTIATE_TEST_SUITE_P(ButtonAndKey, PairlineUndo,
                          testing::Values("press LeisureModeScene.Undo", "key undo"),
                          [](const auto& info) { return info.index == 0 ? "Button" : "CtrlZ"; });
+
+/// The Leisure game of seed 5 stored at its first board, continued at `level`, whose
+/// shift kind is the level's number.
+GameScreenRun LeisureAtLevel(const TempFolder& folder, int level, const std::string& script,
+                             int frames) {
+    json stored = StoredGameOf("LeisureModeScene");
+    stored["ints"]["LEVEL0"] = level;
+    WriteStoredPrefs(folder, stored);
+    return PlayScreen(folder, script, frames, {"--scene", "LeisureModeScene", "--continue"});
+}
+
+// Each shift kind moves other cards than the pair's; once the pair is taken back, every card
+// shows again exactly the picture it showed before the pair.
+TEST(PairlineUndoPictures, AfterEachShiftKindTheCardsShowTheRestoredBoard) {
+    const CellPair twins = TwinsOf("LeisureModeScene");
+    constexpr int kBefore = 19, kAfterPair = 60, kUndo = 90, kAfterUndo = kUndo + 1;
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TempFolder folder;
+        const GameScreenRun run = LeisureAtLevel(
+            folder, level,
+            ShootAt(folder, kBefore) + TapsOn(twins, kBefore + 1) + ShootAt(folder, kAfterPair) +
+                "frame " + std::to_string(kUndo) + " key undo\n" + ShootAt(folder, kAfterUndo),
+            kAfterUndo + 1);
+        ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+        const std::vector<json> boards = run.Named("board");
+        ASSERT_EQ(boards.size(), 1u);
+        ASSERT_EQ(boards[0].at("strategy"), level);
+        ASSERT_EQ(run.Named("pair").size(), 1u);
+        ASSERT_EQ(run.Named("undo").size(), 1u);
+        const BoardLayout layout = BoardLayout::Of(boards[0]);
+        const Screenshot before(folder, kBefore), paired(folder, kAfterPair),
+            undone(folder, kAfterUndo);
+        ASSERT_TRUE(before.Loaded() && paired.Loaded() && undone.Loaded());
+        EXPECT_GT(paired.DifferencesInCell(before, layout, twins.row, twins.col), 0)
+            << "the pair still shows";
+        int misdrawn = 0;
+        for (int r = 1; r + 1 < static_cast<int>(layout.board.size()); ++r) {
+            for (int c = 1; c + 1 < static_cast<int>(layout.board[r].size()); ++c) {
+                misdrawn += undone.DifferencesInCell(before, layout, r, c) > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(misdrawn, 0) << "cells drawn otherwise than before the pair";
+    }
+}
 
 TEST(PairlineTimedUndo, TheTimedModesOfferNoUndoButtonAndCtrlZDoesNothing) {
     for (const char* scene : {"TimeModeScene", "ChallengeModeScene", "SurvivalModeScene"}) {

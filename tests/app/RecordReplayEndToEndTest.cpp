@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameScreenRun.h"
+#include "ScopedEnvironment.h"
 
 namespace {
 
@@ -17,7 +18,20 @@ struct RecordedRun {
     ChildRun replay;
     std::string recordedTrace;
     std::string replayedTrace;
+    std::string recorded;  // the recording itself
 };
+
+/// `recording` played in a window, of the dummy video driver.
+ChildRun ReplayInAWindow(const std::string& recording) {
+    TempFolder folder;
+    folder.Write("run.script", recording);
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    return RunChild(PAIRLINE_BIN,
+                    {"--frames", "1", "--data-dir", (folder.Path() / "data").string(), "--script",
+                     (folder.Path() / "run.script").string()},
+                    "");
+}
 
 /// Records `frames` ticks of `script` with `options`, then replays the recording with
 /// nothing but it as options, each in a fresh data folder.
@@ -31,13 +45,14 @@ RecordedRun RecordThenReplay(const std::vector<std::string>& options, const std:
         in("recording-data"), "--script", in("script.txt"),       "--trace",
         in("recorded.jsonl"), "--record", in("run.script")};
     record.insert(record.end(), options.begin(), options.end());
-    RecordedRun run{RunChild(PAIRLINE_BIN, record, ""), {}, {}, {}};
+    RecordedRun run{RunChild(PAIRLINE_BIN, record, ""), {}, {}, {}, {}};
     run.replay = RunChild(PAIRLINE_BIN,
                           {"--headless", "--data-dir", in("replay-data"), "--script",
                            in("run.script"), "--trace", in("replayed.jsonl")},
                           "");
     run.recordedTrace = folder.Read("recorded.jsonl");
     run.replayedTrace = folder.Read("replayed.jsonl");
+    run.recorded = folder.Read("run.script");
     return run;
 }
 
@@ -100,6 +115,24 @@ TEST(PairlineRecord, AGameStartedFromHomeReplaysToTheSameTrace) {
     ASSERT_EQ(run.replay.exitCode, 0) << run.replay.errors;
     EXPECT_NE(run.recordedTrace.find("\"event\":\"pair\""), std::string::npos);
     EXPECT_EQ(run.replayedTrace, run.recordedTrace);
+}
+
+// A timed game losing the focus pauses; the recording gives the loss back to a headless
+// replay, and a window, which cannot lose its focus on cue, refuses it.
+TEST(PairlineRecord, AFocusLossIsRecordedForAHeadlessReplayAlone) {
+    const RecordedRun run =
+        RecordThenReplay({"--seed", "5", "--scene", "TimeModeScene"},
+                         RecordLine(30, "focus lost") + RecordLine(60, "focus gained"), 90);
+    ASSERT_EQ(run.recording.exitCode, 0) << run.recording.errors;
+    ASSERT_EQ(run.replay.exitCode, 0) << run.replay.errors;
+    EXPECT_NE(run.recorded.find("frame 30 focus lost\nframe 60 focus gained\n"), std::string::npos)
+        << run.recorded;
+    EXPECT_NE(run.recordedTrace.find("\"event\":\"pause\""), std::string::npos);
+    EXPECT_EQ(run.replayedTrace, run.recordedTrace);
+    const ChildRun window = ReplayInAWindow(run.recorded);
+    EXPECT_NE(window.exitCode, 0);
+    EXPECT_NE(window.errors.find("run.script: focus needs --headless"), std::string::npos)
+        << window.errors;
 }
 
 }  // namespace

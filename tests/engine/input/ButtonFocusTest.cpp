@@ -26,7 +26,16 @@ std::string FocusedName(const ButtonFocus& focus, const std::vector<NamedButton>
     return focused ? focused->name : "";
 }
 
-TEST(ButtonFocus, KeysStepThroughTheButtonsInReadingOrderAndWrap) {
+/// The focus after pressing `keys` in turn among `buttons`.
+std::string FocusAfter(const std::vector<Key>& keys, const std::vector<NamedButton>& buttons) {
+    ButtonFocus focus;
+    for (Key key : keys) {
+        focus.Press(key, buttons);
+    }
+    return FocusedName(focus, buttons);
+}
+
+TEST(ButtonFocus, TabStepsThroughTheButtonsInReadingOrderAndWraps) {
     struct Case {
         std::string name;
         std::vector<Key> keys;
@@ -36,20 +45,56 @@ TEST(ButtonFocus, KeysStepThroughTheButtonsInReadingOrderAndWrap) {
         {"nothing pressed", {}, ""},
         {"the first key shows the first button", {Key::Left}, "b"},
         {"tab steps on", {Key::FocusNext, Key::FocusNext}, "d"},
-        {"arrows too", {Key::Down, Key::Right, Key::Down}, "a"},
         {"on past the last to the first",
          {Key::FocusNext, Key::FocusNext, Key::FocusNext, Key::FocusNext, Key::FocusNext},
          "b"},
         {"back from the first to the last", {Key::FocusNext, Key::FocusPrevious}, "c"},
-        {"up and left step back", {Key::FocusNext, Key::Down, Key::Down, Key::Up, Key::Left}, "b"},
         {"other keys leave it", {Key::FocusNext, Key::Hint, Key::Confirm}, "b"},
     };
     for (const Case& c : cases) {
-        ButtonFocus focus;
-        for (Key key : c.keys) {
-            focus.Press(key, kPopupButtons);
-        }
-        EXPECT_EQ(FocusedName(focus, kPopupButtons), c.focused) << c.name;
+        EXPECT_EQ(FocusAfter(c.keys, kPopupButtons), c.focused) << c.name;
+    }
+}
+
+/// A home screen's column: a wide title button, two side by side under it, one wide below.
+const std::vector<NamedButton> kMenuButtons = {
+    {"play", {100, 100, 600, 80}},
+    {"left", {100, 250, 250, 80}},
+    {"right", {450, 250, 250, 80}},
+    {"quit", {100, 400, 600, 80}},
+};
+
+/// "in line" is straight right of "from"; "near" is nearer but well below it.
+const std::vector<NamedButton> kScatteredButtons = {
+    {"from", {0, 0, 100, 100}},
+    {"in line", {400, 0, 100, 100}},
+    {"near", {200, 250, 100, 100}},
+};
+
+TEST(ButtonFocus, AnArrowMovesToTheNearestButtonThatWayAndStaysWithoutOne) {
+    struct Case {
+        std::string name;
+        const std::vector<NamedButton>* layout;
+        std::vector<Key> keys;  // the first shows the focus on the first in reading order
+        std::string focused;
+    };
+    const auto *popup = &kPopupButtons, *menu = &kMenuButtons, *scattered = &kScatteredButtons;
+    using enum Key;
+    const Case cases[] = {
+        {"right along a row", popup, {FocusNext, Right}, "d"},
+        {"down a column", popup, {FocusNext, Down}, "a"},
+        {"up and left come back", popup, {FocusNext, Down, Right, Up, Left}, "b"},
+        {"no wrap at the right edge", popup, {FocusNext, Right, Right}, "d"},
+        {"no wrap at the top", popup, {FocusNext, Up}, "b"},
+        {"down from a wide one to the first of two as near", menu, {FocusNext, Down}, "left"},
+        {"down from either half to the wide one", menu, {FocusNext, Down, Right, Down}, "quit"},
+        {"up from the right half to the wide one", menu, {FocusNext, Down, Right, Up}, "play"},
+        {"sideways never leaves the row", menu, {FocusNext, Left}, "play"},
+        {"one in line wins over a nearer one aside", scattered, {FocusNext, Right}, "in line"},
+        {"straight down reaches the one aside", scattered, {FocusNext, Down}, "near"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FocusAfter(c.keys, *c.layout), c.focused) << c.name;
     }
 }
 
@@ -94,6 +139,18 @@ TEST_F(InputFocusTest, ConfirmTapsTheFocusedButtonsCentreInsteadOfReachingTheGam
     rig.input.Push(test::Mouse(PointerAction::Move, 5, 5));
     rig.driver.RunFrames(1);
     EXPECT_FALSE(rig.input.FocusedButton()) << "the mouse, even moved, hides it";
+}
+
+TEST_F(InputFocusTest, TheFocusReachesUnnamedButtonsToo) {
+    rig.input.Targets().SetUnnamedButtons({{"#ad/strip", {0, 500, 800, 60}}});
+    Tap(Key::FocusNext);
+    Tap(Key::Down);
+    Tap(Key::Down);
+    ASSERT_TRUE(rig.input.FocusedButton());
+    EXPECT_EQ(rig.input.FocusedButton()->name, "#ad/strip");
+    rig.input.Push(KeyEvent{Key::Confirm, KeyAction::Down});
+    rig.driver.RunFrames(1);
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{400, 530})) << "the strip's centre";
 }
 
 TEST_F(InputFocusTest, WhileTheBoardHasTheKeysTheFocusStaysAwayAndConfirmIsTheGames) {

@@ -34,9 +34,13 @@ ScriptedEvent RecordedMouse(uint64_t frame, PointerAction action, float x, float
 TEST(InputRecorder, WritesEachEventSoThatTheScriptGivesItBackExactly) {
     using enum PointerAction;
     const std::vector<ScriptedEvent> events = {
-        RecordedMouse(1, Down, 0.1f, 719.99f),           RecordedMouse(1, Up, 1e-7f, -3.25f),
-        RecordedMouse(7, Move, 1234.5678f, 1.0f / 3.0f), {9, KeyEvent{Key::Back, KeyAction::Down}},
+        RecordedMouse(1, Down, 0.1f, 719.99f),
+        RecordedMouse(1, Up, 1e-7f, -3.25f),
+        RecordedMouse(7, Move, 1234.5678f, 1.0f / 3.0f),
+        {9, KeyEvent{Key::Back, KeyAction::Down}},
         {9, KeyEvent{Key::Fullscreen, KeyAction::Up}},
+        {9, WheelEvent{-1.0f / 3.0f}},
+        {12, WheelEvent{2.0f}},
     };
     std::ostringstream out;
     InputRecorder recorder(out);
@@ -44,6 +48,8 @@ TEST(InputRecorder, WritesEachEventSoThatTheScriptGivesItBackExactly) {
     for (const ScriptedEvent& scripted : events) {
         if (const auto* pointer = std::get_if<PointerEvent>(&scripted.event)) {
             recorder.Pointer(scripted.frame, pointer->action, pointer->position);
+        } else if (const auto* wheel = std::get_if<WheelEvent>(&scripted.event)) {
+            recorder.Wheel(scripted.frame, wheel->steps);
         } else {
             const auto& key = std::get<KeyEvent>(scripted.event);
             recorder.KeyChange(scripted.frame, key.key, key.action);
@@ -51,6 +57,18 @@ TEST(InputRecorder, WritesEachEventSoThatTheScriptGivesItBackExactly) {
     }
     EXPECT_TRUE(out.str().starts_with("# options: --seed 3\n")) << out.str();
     EXPECT_EQ(RecorderReadBack(out.str()), events);
+}
+
+// Focus changes are no input: they come back among the script's focus changes.
+TEST(InputRecorder, WritesFocusChangesAsTheScriptsFocusLines) {
+    std::ostringstream out;
+    InputRecorder recorder(out);
+    recorder.Focus(30, false);
+    recorder.Focus(31, true);
+    auto parsed = InputScript::Parse(out.str());
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << out.str();
+    EXPECT_EQ(std::get<InputScript>(parsed).FocusChanges(),
+              (std::vector<ScriptedFocus>{{30, false}, {31, true}}));
 }
 
 // Only what the game took, in the tick it took it: a second finger and a right click are
@@ -70,6 +88,7 @@ TEST(InputRecorder, InputWritesWhatItAppliesInTheTickItAppliesIt) {
     rig.input.PushAt(first, Finger(PointerAction::Up, 2, 50, 60));
     rig.input.PushAt(first, ButtonTap{"Play"});
     rig.input.PushAt(first, KeyEvent{Key::Back, KeyAction::Down});
+    rig.input.PushAt(first, WheelEvent{1.5f});
     rig.driver.RunFrames(2);
     rig.input.SetRecorder(nullptr);
     using enum PointerAction;
@@ -79,6 +98,7 @@ TEST(InputRecorder, InputWritesWhatItAppliesInTheTickItAppliesIt) {
         RecordedMouse(first + 1, Down, 25, 40),
         RecordedMouse(first + 1, Up, 25, 40),
         {first + 1, KeyEvent{Key::Back, KeyAction::Down}},
+        {first + 1, WheelEvent{1.5f}},
     };
     EXPECT_EQ(RecorderReadBack(out.str()), expected);
 }

@@ -89,6 +89,32 @@ TEST_F(ButtonTrackerTest, LeavesOutButtonsThatABlockerCovers) {
     EXPECT_TRUE(Names().empty());
 }
 
+// An ad's body is an unnamed button with a click: the keys can focus it, though no script
+// presses it and the trace does not list it. A blocker, clicking nothing, is skipped.
+TEST_F(ButtonTrackerTest, UnnamedButtonsThatClickSomethingAreHandedOnForTheFocusAlone) {
+    StartTrace();
+    AddNamed("Menu.Open");
+    RectTransform& ad = AddElement("ad", {0.5f, 0.5f}, {300.0f, 60.0f}, {0.0f, -100.0f});
+    AddElement(ad.Object(), "strip", {0.5f, 0.5f}, {300.0f, 60.0f})
+        .Object()
+        .AddComponent<Button>()
+        .onClick.AddListener([] {});
+    AddElement("blocker", {0.5f, 0.5f}, {100.0f, 50.0f}, {0.0f, 100.0f})
+        .Object()
+        .AddComponent<Button>();
+    driver.RunFrames(1);
+    std::vector<std::string> focusable;
+    for (const NamedButton& button : targets.Focusable()) {
+        focusable.push_back(button.name);
+    }
+    EXPECT_EQ(focusable, (std::vector<std::string>{"Menu.Open", "#canvas/ad/strip"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Menu.Open"}));
+    EXPECT_FALSE(targets.ButtonCentre("#canvas/ad/strip"));
+    EXPECT_EQ(Traced(),
+              "{\"frame\":1,\"event\":\"buttons\",\"items\":[{\"name\":\"Menu.Open\","
+              "\"rect\":[300.0,250.0,500.0,350.0]}]}\n");
+}
+
 TEST_F(ButtonTrackerTest, RectanglesAreInWindowPixelsAtAnyWindowSize) {
     AddNamed("Menu.Open", {50.0f, 0.0f});
     struct Case {
