@@ -1,0 +1,27 @@
+#include "game/RunningGame.h"
+
+#include <algorithm>
+
+std::vector<int32_t> RunningGame::Encode() const {
+    std::vector<int32_t> values{gameId, gameMode, difficultLevel};
+    for (int GameFigures::*field : GameFigures::kFields) {
+        values.push_back(reported.*field);
+    }
+    return values;
+}
+
+std::optional<RunningGame> RunningGame::Decode(std::span<const int32_t> values) {
+    if (values.size() != 3 + GameFigures::kFields.size() ||
+        !std::all_of(values.begin(), values.end(), [](int32_t v) { return v >= 0; })) {
+        return std::nullopt;
+    }
+    RunningGame game;
+    game.gameId = values[0];
+    game.gameMode = values[1];
+    game.difficultLevel = values[2];
+    std::size_t next = 3;
+    for (int GameFigures::*field : GameFigures::kFields) {
+        game.reported.*field = values[next++];
+    }
+    return game;
+}
