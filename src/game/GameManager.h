@@ -22,7 +22,9 @@
 #include "game/GameState.h"
 
 class GameScene;
+class GameStatsRecorder;
 class IBoardView;
+struct GameFigures;
 
 /// One per game screen; the screen hands it the option bag ("difficultLevel",
 /// "gameMode", "isSavedGame") through Initialize. It draws nothing: the board view `mapUI`
@@ -109,6 +111,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     int increaseScore = 100;
     GameScene* gameScene = nullptr;
     float matchTime = 0.0f;
+    /// Setting: whether this game counts in the player's statistics (the game screens of
+    /// the four modes); read by Initialize. Off for the demo and simulated games.
+    bool keepsStatistics = false;
 
     /// Called at the end of every ResetMap, once currentPairCellIds is set. For observers
     /// outside the game (the simulation reports reshuffles through it); empty by default.
@@ -141,8 +146,11 @@ class GameManager : public engine::Component, public StateHandlerOwner {
   private:
     /// Starts a game as StartGame does when the stored game cannot be restored.
     void StartNewGameInstead(const std::string& reason);
+    /// One more of the statistics' figure, when this game keeps them.
+    void CountForStatistics(int GameFigures::*figure);
 
     static inline GameManager* instance = nullptr;  // cache of Instance(); cleared on destroy
+    GameStatsRecorder* statistics = nullptr;        // beside the manager; null without statistics
     int shuffeNum = 0;
     int searchNum = 0;
     int timeNum = 0;
