@@ -12,6 +12,20 @@ GameFigures GameFigures::Plus(const GameFigures& more) const {
     return sum;
 }
 
+void GameFigures::AppendTo(std::vector<int32_t>& values) const {
+    for (int GameFigures::*field : kFields) {
+        values.push_back(this->*field);
+    }
+}
+
+GameFigures GameFigures::ReadFrom(std::span<const int32_t> values, std::size_t first) {
+    GameFigures figures;
+    for (int GameFigures::*field : kFields) {
+        figures.*field = values[first++];
+    }
+    return figures;
+}
+
 GameFigures GameFigures::Since(const GameFigures& earlier) const {
     GameFigures grown;
     for (int GameFigures::*field : kFields) {

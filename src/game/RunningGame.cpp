@@ -4,9 +4,7 @@
 
 std::vector<int32_t> RunningGame::Encode() const {
     std::vector<int32_t> values{gameId, gameMode, difficultLevel};
-    for (int GameFigures::*field : GameFigures::kFields) {
-        values.push_back(reported.*field);
-    }
+    reported.AppendTo(values);
     return values;
 }
 
@@ -19,9 +17,6 @@ std::optional<RunningGame> RunningGame::Decode(std::span<const int32_t> values) 
     game.gameId = values[0];
     game.gameMode = values[1];
     game.difficultLevel = values[2];
-    std::size_t next = 3;
-    for (int GameFigures::*field : GameFigures::kFields) {
-        game.reported.*field = values[next++];
-    }
+    game.reported = GameFigures::ReadFrom(values, 3);
     return game;
 }

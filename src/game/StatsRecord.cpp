@@ -37,9 +37,7 @@ void StatsRecord::CountLoss() {
 
 std::vector<int32_t> StatsRecord::Encode() const {
     std::vector<int32_t> values{gamesPlayed, gamesLost, bestScore, bestLevel};
-    for (int GameFigures::*field : GameFigures::kFields) {
-        values.push_back(totals.*field);
-    }
+    totals.AppendTo(values);
     for (const RecentGame& game : recent) {
         values.push_back(game.gameId);
         values.push_back(game.score);
@@ -59,11 +57,8 @@ std::optional<StatsRecord> StatsRecord::Decode(std::span<const int32_t> values) 
     record.gamesLost = values[1];
     record.bestScore = values[2];
     record.bestLevel = values[3];
-    std::size_t next = 4;
-    for (int GameFigures::*field : GameFigures::kFields) {
-        record.totals.*field = values[next++];
-    }
-    for (; next < values.size(); next += 2) {
+    record.totals = GameFigures::ReadFrom(values, 4);
+    for (std::size_t next = kHeadSize; next < values.size(); next += 2) {
         record.recent.push_back({values[next], values[next + 1]});
     }
     return record;

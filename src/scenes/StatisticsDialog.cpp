@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "framework/RippleButton.h"
 #include "game/DifficultLevelNames.h"
+#include "scenes/HomeDialogs.h"
 #include "scenes/HomeYesNoPopup.h"
 #include "scenes/ScenePalette.h"
 #include "scenes/StatisticsPanel.h"
@@ -114,11 +115,9 @@ void AddChart(GameObject& panel, StatisticsPanel& statistics) {
 /// The question before the reset, over the dialog.
 HomeYesNoPopup& AddConfirmation(GameObject& canvas, TextureStore* textures) {
     constexpr Vec2 size{760.0f, 340.0f};
-    GameObject& object = UiParts::Stretch(canvas, "ResetStatistics").Object();
-    object.SetActive(false);
-    object.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
-    UiParts::BlockTapsBelow(object);
-    GameObject& panel = UiParts::AddPanel(object, textures, "Panel", size, "Reset statistics");
+    GameObject& object =
+        HomeDialogs::AddDimmedPanel(canvas, textures, "ResetStatistics", size, "Reset statistics");
+    GameObject& panel = HomeDialogs::PanelOf(object);
     auto& popup = object.AddComponent<HomeYesNoPopup>();
     popup.solidZone = panel.GetComponent<engine::RectTransform>();
     popup.title = &UiParts::AddLabel(panel, "Question", {0.0f, 40.0f}, {size.x - 60.0f, 90.0f}, "",
@@ -138,12 +137,10 @@ HomeYesNoPopup& AddConfirmation(GameObject& canvas, TextureStore* textures) {
 }  // namespace
 
 GameObject& StatisticsDialog::Build(GameObject& canvas, TextureStore* textures, HomeScene& screen) {
-    GameObject& dialog = UiParts::Stretch(canvas, "Statistics").Object();
-    // Before the panel: it fills itself each time the dialog shows, not while it is built.
-    dialog.SetActive(false);
-    dialog.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
-    UiParts::BlockTapsBelow(dialog);
-    GameObject& panel = UiParts::AddPanel(dialog, textures, "Panel", kPanelSize, "Statistics");
+    // Inactive before the panel is added: it fills itself each time the dialog shows.
+    GameObject& dialog =
+        HomeDialogs::AddDimmedPanel(canvas, textures, "Statistics", kPanelSize, "Statistics");
+    GameObject& panel = HomeDialogs::PanelOf(dialog);
     auto& statistics = dialog.AddComponent<StatisticsPanel>();
     statistics.mode = screen.gameMode;
     statistics.difficulty = screen.difficultLevel;
