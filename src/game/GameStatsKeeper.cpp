@@ -68,9 +68,12 @@ void GameStatsKeeper::End(int score, int level) {
     if (!running) {
         return;
     }
-    StatsRecord record = StatsStore::Read(mode, difficulty);
-    record.CountLoss();
-    StatsStore::Write(mode, difficulty, record);
-    StatsStore::ForgetRunningGame();
+    if (game.lost == 0) {
+        StatsRecord record = StatsStore::Read(mode, difficulty);
+        record.CountLoss();
+        StatsStore::Write(mode, difficulty, record);
+        game.lost = 1;
+        StatsStore::WriteRunningGame(game);
+    }
     running = false;
 }

@@ -26,8 +26,9 @@ class GameStatsKeeper {
     /// Adds what the game did since the last report to its record, with its score and level
     /// now; nothing outside a game.
     void Report(int score, int level);
-    /// The game is lost: a last report, the loss counted, the running record forgotten.
-    /// Nothing more is counted until the next Begin or Resume.
+    /// The game is lost: a last report and the loss counted, once for the game (its save
+    /// stays, and may be continued only to be lost again). Nothing more is counted until the
+    /// next Begin or Resume.
     void End(int score, int level);
 
     bool Running() const { return running; }

@@ -14,10 +14,12 @@ struct RunningGame {
     int gameId = 0;
     int gameMode = 0;
     int difficultLevel = 0;
+    /// 1 once the game is lost: a lost game continued from its save is not lost again.
+    int lost = 0;
     /// The figures already added to the mode's record.
     GameFigures reported;
 
-    /// The stored form: id, mode, difficulty, then the figures in GameFigures' order.
+    /// The stored form: id, mode, difficulty, lost, then the figures in GameFigures' order.
     std::vector<int32_t> Encode() const;
     /// None for values no Encode gives.
     static std::optional<RunningGame> Decode(std::span<const int32_t> values);

@@ -64,12 +64,6 @@ void StatsStore::WriteRunningGame(const RunningGame& game) {
     WriteValues(Settings::SaveModeKey(RUNNING_GAME), game.Encode());
 }
 
-void StatsStore::ForgetRunningGame() {
-    if (engine::PrefsStore* store = engine::Application::Preferences()) {
-        store->DeleteKey(Settings::SaveModeKey(RUNNING_GAME));
-    }
-}
-
 int StatsStore::NewGameId() {
     engine::PrefsStore* store = engine::Application::Preferences();
     if (store == nullptr) {

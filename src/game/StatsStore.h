@@ -29,7 +29,6 @@ class StatsStore {
     /// The running game of the current save mode.
     static std::optional<RunningGame> ReadRunningGame();
     static void WriteRunningGame(const RunningGame& game);
-    static void ForgetRunningGame();
 
     /// A new game's id, one more than the last.
     static int NewGameId();

@@ -29,11 +29,6 @@ std::optional<StatsRecord> StoredStats(const TempFolder& folder, const std::stri
     return StatsRecord::Decode(values);
 }
 
-bool StoredKey(const TempFolder& folder, const std::string& key) {
-    const json prefs = json::parse(folder.Read("data/prefs.json"));
-    return prefs["strings"].contains(key) || prefs["ints"].contains(key);
-}
-
 /// The saved game of a 30-tick Time run at Normal, its board left with one pair side by side
 /// at cells (1, 1) and (1, 2).
 json StatsGameWithOnePairLeft() {
@@ -78,20 +73,22 @@ TEST(StatisticsEndToEndTest, AGameLeftAndContinuedIsOneGameWithBothParts) {
     EXPECT_EQ(continued->totals.secondsPlayed, 4) << "the two parts' time, each once";
 }
 
-TEST(StatisticsEndToEndTest, AChallengeRunningOutOfTimeIsALostGame) {
+TEST(StatisticsEndToEndTest, AChallengeRunningOutOfTimeIsALostGameOnceForAll) {
     TempFolder folder;
     json stored = StoredGameOf("ChallengeModeScene");
     stored["ints"]["REMAIN_TIME0"] = 1;
     WriteStoredPrefs(folder, stored);
-    const GameScreenRun run =
-        PlayScreen(folder, "", 120, {"--scene", "ChallengeModeScene", "--continue"});
-    ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-    ASSERT_TRUE(run.Has("state", {{"state", "EndGame"}}));
+    // The lost game stays saved: continuing it only loses it again.
+    for (int run = 0; run < 2; ++run) {
+        const GameScreenRun lost =
+            PlayScreen(folder, "", 120, {"--scene", "ChallengeModeScene", "--continue"});
+        ASSERT_EQ(lost.run.exitCode, 0) << lost.run.errors;
+        ASSERT_TRUE(lost.Has("state", {{"state", "EndGame"}}));
+    }
     const std::optional<StatsRecord> record = StoredStats(folder, "StatsChallengeNormal");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->gamesPlayed, 1);
     EXPECT_EQ(record->gamesLost, 1);
-    EXPECT_FALSE(StoredKey(folder, "StatsGame0")) << "a lost game has nothing to continue";
 }
 
 TEST(StatisticsEndToEndTest, ThePanelShowsTheStoreAndResetsOnlyWhenConfirmed) {

@@ -115,11 +115,15 @@ TEST_F(GameStatsKeeperTest, ALostGameCountsOnceAndThenStopsCounting) {
     keeper.Count(&GameFigures::pairsRemoved);
     keeper.Report(900, 3);
     keeper.End(900, 3);
+    // Its save, continued, is the same lost game.
+    GameStatsKeeper continued;
+    continued.Resume(kKeeperMode, kKeeperDifficulty);
+    continued.End(250, 1);
     const StatsRecord record = Record();
+    EXPECT_EQ(record.gamesPlayed, 1);
     EXPECT_EQ(record.gamesLost, 1);
     EXPECT_EQ(record.totals.pairsRemoved, 2);
     EXPECT_EQ(record.bestScore, 250);
-    EXPECT_FALSE(StatsStore::ReadRunningGame().has_value());
 }
 
 TEST_F(GameStatsKeeperTest, AResetForgetsEveryRecordAndRunningGameButNotTheIds) {
