@@ -235,8 +235,9 @@ void GameManager::decreaseSearchNum() {
 }
 
 void GameManager::ResetMap() {
-    // During play a reshuffle is the player's; the game's own run in other states.
-    if (CurrentState() == GameState::EnterLevel) {
+    // During play a reshuffle is the player's; the game makes its own in other states (a
+    // new board, or one stuck for the pause of ResetMapWithNotice).
+    if (CurrentState() == GameState::EnterLevel || CurrentState() == GameState::Matching) {
         CountForStatistics(&GameFigures::shufflesUsed);
     }
     currentPairCellIds = MapShuffler::ResetMap(

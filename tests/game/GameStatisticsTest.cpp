@@ -44,6 +44,12 @@ const PlayCount kPlayCounts[] = {
      &GameFigures::hintsUsed, 1},
     {"the player's shuffle", GameMode::Challenge, [](GameStatisticsTest& g) { g.view->Shuffe(); },
      &GameFigures::shufflesUsed, 1},
+    {"the player's shuffle while a pair is removed", GameMode::Challenge,
+     [](GameStatisticsTest& g) {
+         g.manager->StateMachineChange(GameState::Matching, nullptr);
+         g.view->Shuffe();
+     },
+     &GameFigures::shufflesUsed, 1},
     {"a shuffle spent on a stuck board, once", GameMode::Challenge,
      [](GameStatisticsTest& g) {
          g.GetStuck();
