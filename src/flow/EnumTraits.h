@@ -39,3 +39,14 @@ std::vector<EnumEntry<T>> AscendingEntries() {
     std::ranges::stable_sort(entries, {}, [](const EnumEntry<T>& entry) { return entry.value; });
     return entries;
 }
+
+/// The declared name of value; empty for a value the trait does not list.
+template <NamedEnum T>
+constexpr std::string_view EnumName(T value) {
+    for (const EnumEntry<T>& entry : EnumNames<T>::entries) {
+        if (entry.value == value) {
+            return entry.name;
+        }
+    }
+    return {};
+}

@@ -24,6 +24,8 @@
 #include "game/DealCode.h"
 #include "game/DealDraws.h"
 #include "game/DifficultLevelNames.h"
+#include "game/GameFigures.h"
+#include "game/GameStatsRecorder.h"
 #include "game/IBoardView.h"
 #include "game/ModeStartValues.h"
 #include "game/SaturatingAdd.h"
@@ -32,16 +34,6 @@
 #include "settings/Settings.h"
 
 namespace {
-
-template <NamedEnum T>
-std::string_view NameOf(T value) {
-    for (const auto& [entry, name] : EnumNames<T>::entries) {
-        if (entry == value) {
-            return name;
-        }
-    }
-    return {};
-}
 
 // Every count change passes here once, so the trace's "counts" line is written here.
 void Publish(const GameManager& manager, Vorp::EventType key, int value) {
@@ -113,6 +105,11 @@ void GameManager::SetSearchNum(int value) {
 }
 
 void GameManager::SetTimeNum(int value) {
+    // Extra time only goes down when the player takes some; the restore sets it before play.
+    if (value < timeNum && CurrentState() != GameState::Entry &&
+        CurrentState() != GameState::LoadSavedGame) {
+        CountForStatistics(&GameFigures::extraTimesUsed);
+    }
     timeNum = value;
     Publish(*this, Vorp::EventType::TIME_CHANGE, value);
 }
@@ -125,11 +122,15 @@ void GameManager::Initialize(const GeneralOptions& options, GameScene* scene) {
     if (options.contains("deal")) {
         chosenDeal = options.Get<uint64_t>("deal");
     }
+    if (keepsStatistics) {
+        statistics = &Object().AddComponent<GameStatsRecorder>();
+        statistics->manager = this;
+    }
     SetupRowColOfBoard(difficultLevel);
     fsm = &Object().AddComponent<CustomFSMManager<GameState>>();
     fsm->Initialize(*this, false);
     fsm->onStateEntered = [](GameState state) {
-        engine::Trace::Emit("state", {{"state", NameOf(state)}});
+        engine::Trace::Emit("state", {{"state", EnumName(state)}});
     };
     StateMachineChange = [this](GameState state, const GeneralOptions* stateOptions) {
         fsm->StateMachineChange(state, stateOptions);
@@ -167,6 +168,7 @@ void GameManager::BuildBoard() {
 
 void GameManager::DoPair(const Cell& cell1, const Cell& cell2) {
     pairNum -= 1;
+    CountForStatistics(&GameFigures::pairsRemoved);
     gameStrategy->DoPair(*matrix, cell1, cell2);
 }
 
@@ -197,6 +199,7 @@ void GameManager::CheckGameStateSpendingShuffles() {
     }
     if (ShuffeNum() != 0) {
         SetShuffeNum(ShuffeNum() - 1);
+        CountForStatistics(&GameFigures::shufflesUsed);
         StartRoutine(ResetMapWithNotice());
         UpdateGuide();
         return;
@@ -229,12 +232,19 @@ void GameManager::UpdateGuide() {
 }
 
 void GameManager::decreaseSearchNum() {
+    // Called once for every hint shown, one paid by a video included.
+    CountForStatistics(&GameFigures::hintsUsed);
     if (searchNum > 0) {
         SetSearchNum(searchNum - 1);
     }
 }
 
 void GameManager::ResetMap() {
+    // During play a reshuffle is the player's; the game makes its own in other states (a
+    // new board, or one stuck for the pause of ResetMapWithNotice).
+    if (CurrentState() == GameState::EnterLevel || CurrentState() == GameState::Matching) {
+        CountForStatistics(&GameFigures::shufflesUsed);
+    }
     currentPairCellIds = MapShuffler::ResetMap(
         *matrix, [this](const Cell& cell1, const Cell& cell2) { Swap(cell1, cell2); });
     if (mapUI != nullptr) {
@@ -282,6 +292,9 @@ void GameManager::SaveGame() {
     col = matrix->Cols();
     Settings::SetMatrix(RowMajorValues(*matrix));
     Settings::SetDeal(DealCode::Encode(deal));
+    if (statistics != nullptr) {
+        statistics->keeper.Report(score, level);
+    }
 }
 
 void GameManager::forlife(const void* /*obj*/) {
@@ -294,6 +307,9 @@ void GameManager::StateMachineEnter_StartGame(GameState /*state*/,
                                               const GeneralOptions* /*options*/) {
     level = 0;
     TakeDeal(chosenDeal ? *chosenDeal : DealDraws::NewDeal());
+    if (statistics != nullptr) {
+        statistics->keeper.Begin(gameMode, difficultLevel);
+    }
     RequestState(GameState::CreateNextLevel);
 }
 
@@ -318,6 +334,7 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
 void GameManager::StateMachineEnter_EndLevel(GameState /*state*/,
                                              const GeneralOptions* /*options*/) {
     PlayOnce(&SoundBase::levelComplete);
+    CountForStatistics(&GameFigures::levelsCleared);
     RequestState(GameState::CreateNextLevel);
     Media::Show(Media::Type::Interstitial);
 }
@@ -325,7 +342,10 @@ void GameManager::StateMachineEnter_EndLevel(GameState /*state*/,
 void GameManager::StateMachineEnter_EndGame(GameState /*state*/,
                                             const GeneralOptions* /*options*/) {
     PlayOnce(&SoundBase::lose);
-    const std::string key = Settings::BestScoreKey(NameOf(gameMode), NameOf(difficultLevel));
+    if (statistics != nullptr) {
+        statistics->keeper.End(score, level);
+    }
+    const std::string key = Settings::BestScoreKey(EnumName(gameMode), EnumName(difficultLevel));
     engine::Log::Warning(key);
     if (engine::PrefsStore* store = engine::Application::Preferences()) {
         if (store->GetInt(key, 0) < score) {
@@ -366,6 +386,9 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState /*state*/,
         mapUI->Initialize(matrix, *this, GetGameStrategy(level));
     }
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    if (statistics != nullptr) {
+        statistics->keeper.Resume(gameMode, difficultLevel);
+    }
     RequestState(GameState::EnterLevel);
 }
 
@@ -384,6 +407,12 @@ void GameManager::StartNewGameInstead(const std::string& reason) {
 void GameManager::TakeDeal(uint64_t number) {
     deal = number;
     engine::Trace::Emit("deal", {{"code", DealCode::Encode(deal)}});
+}
+
+void GameManager::CountForStatistics(int GameFigures::*figure) {
+    if (statistics != nullptr) {
+        statistics->keeper.Count(figure);
+    }
 }
 
 const HandlerTable& GameManager::StateHandlers() const {

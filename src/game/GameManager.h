@@ -24,7 +24,9 @@
 #include "game/GameState.h"
 
 class GameScene;
+class GameStatsRecorder;
 class IBoardView;
+struct GameFigures;
 
 /// One per game screen; the screen hands it the option bag ("difficultLevel",
 /// "gameMode", "isSavedGame", and optionally the uint64_t "deal" a new game plays) through
@@ -114,6 +116,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     int increaseScore = 100;
     GameScene* gameScene = nullptr;
     float matchTime = 0.0f;
+    /// Setting: whether this game counts in the player's statistics (the game screens of
+    /// the four modes); read by Initialize. Off for the demo and simulated games.
+    bool keepsStatistics = false;
 
     /// Called at the end of every ResetMap, once currentPairCellIds is set. For observers
     /// outside the game (the simulation reports reshuffles through it); empty by default.
@@ -148,8 +153,11 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     void StartNewGameInstead(const std::string& reason);
     /// Makes `number` this game's deal, and says so in the trace.
     void TakeDeal(uint64_t number);
+    /// One more of the statistics' figure, when this game keeps them.
+    void CountForStatistics(int GameFigures::*figure);
 
     static inline GameManager* instance = nullptr;  // cache of Instance(); cleared on destroy
+    GameStatsRecorder* statistics = nullptr;        // beside the manager; null without statistics
     int shuffeNum = 0;
     int searchNum = 0;
     int timeNum = 0;

@@ -262,6 +262,8 @@ void GameModeScene::Build(engine::Scene& scene, GameMode mode, TextureStore* tex
     AddCameraAndBackground(scene, textures);
     const ModeParts parts = AddModeParts(scene, mode);
     parts.screen->gameManager = parts.manager;
+    // The demo builds the Leisure screen under a scene of its own: only real games count.
+    parts.manager->keepsStatistics = IsGameScene(scene.Name());
     MapUI& view = AddBoardView(scene, textures, *parts.manager);
 
     GameObject& hud = AddCanvas(scene, "Canvas", 0);

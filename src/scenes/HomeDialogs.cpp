@@ -51,21 +51,6 @@ constexpr const char* kStatement =
     "\n"
     "Deleting that folder removes everything the game has stored.";
 
-/// A dimmed, tap-blocking layer over the screen holding a panel; inactive.
-GameObject& AddDimmedPanel(GameObject& canvas, TextureStore* textures, const char* name, Vec2 size,
-                           const char* title) {
-    GameObject& dialog = UiParts::Stretch(canvas, name).Object();
-    dialog.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
-    UiParts::BlockTapsBelow(dialog);
-    UiParts::AddPanel(dialog, textures, "Panel", size, title);
-    dialog.SetActive(false);
-    return dialog;
-}
-
-GameObject& PanelOf(GameObject& dialog) {
-    return dialog.GetTransform().Find("Panel")->Object();
-}
-
 struct SwitchLook {
     const char* traceName;
     const char* caption;
@@ -116,6 +101,22 @@ void AddComfortSwitch(GameObject& panel, TextureStore* textures, const ComfortRo
 
 }  // namespace
 
+GameObject& HomeDialogs::AddDimmedPanel(GameObject& canvas, TextureStore* textures,
+                                        const std::string& name, Vec2 size,
+                                        const std::string& title) {
+    GameObject& dialog = UiParts::Stretch(canvas, name).Object();
+    // First: what is added to the dialog later wakes only when it shows.
+    dialog.SetActive(false);
+    dialog.AddComponent<engine::Image>().SetColor(ScenePalette::kDim);
+    UiParts::BlockTapsBelow(dialog);
+    UiParts::AddPanel(dialog, textures, "Panel", size, title);
+    return dialog;
+}
+
+GameObject& HomeDialogs::PanelOf(GameObject& dialog) {
+    return dialog.GetTransform().Find("Panel")->Object();
+}
+
 std::string HomeDialogs::PrivacyPageLink() {
     return "file://" + engine::Resources::Path("privacy.html").string();
 }
@@ -123,7 +124,6 @@ std::string HomeDialogs::PrivacyPageLink() {
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
     GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 580.0f}, "Settings");
-    dialog.SetActive(false);
     GameObject& panel = PanelOf(dialog);
     AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", RowY(0)},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/render/Vec2.h"
+
 namespace engine {
 class GameObject;
 class TextureStore;
@@ -14,6 +16,14 @@ class PrivacyStatement;
 
 class HomeDialogs {
   public:
+    /// A dimmed, tap-blocking layer over the screen named `name`, holding a panel named
+    /// "Panel"; inactive from the start.
+    static engine::GameObject& AddDimmedPanel(engine::GameObject& canvas,
+                                              engine::TextureStore* textures,
+                                              const std::string& name, engine::Vec2 size,
+                                              const std::string& title);
+    static engine::GameObject& PanelOf(engine::GameObject& dialog);
+
     /// The address of the privacy page shipped with the game, as a file address.
     static std::string PrivacyPageLink();
 

@@ -19,6 +19,7 @@
 #include "scenes/HomeModeChoice.h"
 #include "scenes/HomeStoreLinks.h"
 #include "scenes/ScenePalette.h"
+#include "scenes/StatisticsDialog.h"
 #include "scenes/UiParts.h"
 #include "screens/HomeScene.h"
 #include "screens/PrivacyStatement.h"
@@ -40,6 +41,7 @@ constexpr float kToolsY = -235.0f;
 constexpr Vec2 kToolButton{150.0f, 72.0f};
 constexpr float kToolStep = 160.0f;
 constexpr Vec2 kDemoButton{470.0f, kTitleY};
+constexpr Vec2 kStatisticsButton{-470.0f, kTitleY};
 
 void EnsureLongLivedObjects(engine::Scene& scene) {
     if (Zarn::Core::SceneManager::Instance == nullptr) {
@@ -132,6 +134,16 @@ void AddDemoButton(GameObject& menu, TextureStore* textures, HomeScene& screen) 
         .playSoundClick = false;
 }
 
+/// Across the title from the demo's button.
+void AddStatisticsButton(GameObject& menu, TextureStore* textures, HomeScene& screen,
+                         GameObject& statistics) {
+    // The operation clicks for itself.
+    UiParts::AddButton(menu, textures, "HomeScene.Statistics",
+                       {kStatisticsButton, {280.0f, 64.0f}, ScenePalette::kButtonQuiet},
+                       "Statistics", [&screen, &statistics] { screen.Statistics(statistics); })
+        .playSoundClick = false;
+}
+
 HomeScene& AddScreen(engine::Scene& scene) {
     GameObject& root = scene.CreateObject(HomeScreenScene::kName);
     auto& screen = root.AddComponent<HomeScene>();
@@ -161,6 +173,7 @@ void HomeScreenScene::Build(engine::Scene& scene, TextureStore* textures) {
     HomeModeChoice::Build(menu, textures, screen);
     GameObject& settings = HomeDialogs::BuildSettings(canvas, textures, screen);
     AddToolButtons(menu, textures, screen, settings);
+    AddStatisticsButton(menu, textures, screen, StatisticsDialog::Build(canvas, textures, screen));
     AddDemoButton(menu, textures, screen);
     HomeDialogs::BuildPrivacy(canvas, textures, *screen.Object().GetComponent<PrivacyStatement>(),
                               menu);

@@ -152,6 +152,11 @@ void HomeScene::OnSettingClick(engine::GameObject& settingDialog) {
     StartRoutine(ShowDialog(settingDialog));
 }
 
+void HomeScene::Statistics(engine::GameObject& statisticsDialog) {
+    Click();
+    StartRoutine(ShowDialog(statisticsDialog));
+}
+
 void HomeScene::OnCloseDialogClick(engine::GameObject& dialog) {
     Click();
     StartRoutine(CloseDialog(dialog, nullptr));

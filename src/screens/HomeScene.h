@@ -50,6 +50,8 @@ class HomeScene : public BaseScene {
     void OnPlayClick();
     /// Click; pops `settingDialog` in.
     void OnSettingClick(engine::GameObject& settingDialog);
+    /// Click; pops the statistics dialog in.
+    void Statistics(engine::GameObject& statisticsDialog);
     /// Click; pops `dialog` out.
     void OnCloseDialogClick(engine::GameObject& dialog);
     void OnpenSetting();

@@ -118,8 +118,8 @@ TEST_F(HomeScreenSceneTest, APressClicksOnceWhetherTheButtonOrItsOperationClicks
         homeSceneButtons += operationClicks ? 1 : 0;
         EXPECT_EQ(button->playSoundClick, !operationClicks) << name;
     }
-    EXPECT_EQ(homeSceneButtons, 10)
-        << "three play, two difficulty, three tool, one demo and one close button";
+    EXPECT_EQ(homeSceneButtons, 12) << "three play, two difficulty, three tool, one demo, one "
+                                       "statistics and the two dialogs' close buttons";
 }
 
 }  // namespace
