@@ -43,12 +43,13 @@ BoardSolver::BoardSolver(const Matrix& board, GameStrategy strategy, int64_t bud
     : rule(StrategyFactory::CreateInstance(strategy)),
       cardsStay(strategy == GameStrategy::Normal),
       budget(budget),
+      zobrist(board.Rows(), board.Cols()),
       refuted(kMaxRefuted) {
     assert(rule && "BoardSolver needs a strategy from 1 to 9");
     const int cards = CardCount(board);
     // Every frame exists from the start, so references to them stay valid while searching.
     frames.resize(static_cast<size_t>(cards / 2 + 1), Frame{board, {}, 0, {}, 0, false});
-    frames[0].key = BoardKey::Of(board);
+    frames[0].key = zobrist.KeyOf(board);
     frames[0].cards = cards;
     if (cards == 0) {
         status = SolveStatus::Solvable;
@@ -107,7 +108,7 @@ void BoardSolver::PlayNext(Frame& frame) {
         Solved();
         return;
     }
-    child.key = BoardKey::Of(child.board);
+    child.key = zobrist.KeyOf(child.board);
     if (refuted.Contains(child.key)) {
         return;
     }

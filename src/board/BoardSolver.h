@@ -12,6 +12,7 @@
 #include "RefutedSet.h"
 #include "SolverMove.h"
 #include "SolverMoves.h"
+#include "ZobristTable.h"
 
 enum class SolveStatus {
     Searching,   ///< not decided yet and budget left: call Step again
@@ -67,6 +68,7 @@ class BoardSolver {
     std::vector<Frame> frames;  ///< one per pair played and the start; frames[0, depth) in use
     size_t depth = 1;
     SolverMoves lister;
+    ZobristTable zobrist;
     RefutedSet refuted;
     std::vector<Pair> pairs;
 };

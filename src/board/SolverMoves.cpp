@@ -13,7 +13,7 @@ bool EmptyAt(const Matrix& board, int row, int col) {
     return board(row, col) <= Consts::NotBarrier;
 }
 
-bool HasEmptyNeighbour(const Matrix& board, int row, int col) {
+bool CanLeave(const Matrix& board, int row, int col) {
     return EmptyAt(board, row - 1, col) || EmptyAt(board, row + 1, col) ||
            EmptyAt(board, row, col - 1) || EmptyAt(board, row, col + 1);
 }
@@ -78,7 +78,7 @@ void SolverMoves::Collect(const Matrix& board) {
     std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
     for (int r = 1; r < board.Rows() - 1; ++r) {
         for (int c = 1; c < board.Cols() - 1; ++c) {
-            cards[next[board(r, c)]++] = Card{r, c, HasEmptyNeighbour(board, r, c)};
+            cards[next[board(r, c)]++] = Card{r, c, CanLeave(board, r, c)};
         }
     }
 }
