@@ -1,17 +1,14 @@
 #include "CrossedPairs.h"
 
+#include <algorithm>
+
 #include "Consts.h"
 
 namespace {
 
 int CountOf(const Matrix& board, int32_t value) {
-    int count = 0;
-    for (int r = 1; r < board.Rows() - 1; ++r) {
-        for (int c = 1; c < board.Cols() - 1; ++c) {
-            count += board(r, c) == value ? 1 : 0;
-        }
-    }
-    return count;
+    const int32_t* cells = board.Data();
+    return static_cast<int>(std::count(cells, cells + board.Rows() * board.Cols(), value));
 }
 
 }  // namespace

@@ -9,19 +9,13 @@
 
 namespace {
 
-bool EmptyAt(const Matrix& board, int row, int col) {
-    return board(row, col) <= Consts::NotBarrier;
+bool Empty(const int32_t* cell) {
+    return *cell <= Consts::NotBarrier;
 }
 
-bool CanLeave(const Matrix& board, int row, int col) {
-    return EmptyAt(board, row - 1, col) || EmptyAt(board, row + 1, col) ||
-           EmptyAt(board, row, col - 1) || EmptyAt(board, row, col + 1);
-}
-
-/// Cards beside (row, col) that its removal brings nearer to an open side.
-int OccupiedNeighbours(const Matrix& board, int row, int col) {
-    return 4 - (EmptyAt(board, row - 1, col) + EmptyAt(board, row + 1, col) +
-                EmptyAt(board, row, col - 1) + EmptyAt(board, row, col + 1));
+/// Empty cells beside a card, read from a row-major array of `cols` columns.
+int EmptySides(const int32_t* cell, int cols) {
+    return Empty(cell - cols) + Empty(cell + cols) + Empty(cell - 1) + Empty(cell + 1);
 }
 
 }  // namespace
@@ -52,39 +46,48 @@ void SolverMoves::Generate(const Matrix& board, bool cardsStay, std::vector<Solv
                     moves.assign(1, SolverMove{cellA, cellB, 0});
                     return;
                 }
-                moves.push_back({cellA, cellB, Score(board, a, b, lastTwo)});
+                // A picture's last pair can only help; after it, the pair that uncovers most.
+                moves.push_back({cellA, cellB, (lastTwo ? 100 : 0) + a.covering + b.covering});
             }
         }
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const SolverMove& x, const SolverMove& y) { return x.score > y.score; });
+    SortBest(moves);
 }
 
 void SolverMoves::Collect(const Matrix& board) {
-    std::array<int, kValues + 1> counts{};
-    for (int r = 1; r < board.Rows() - 1; ++r) {
-        for (int c = 1; c < board.Cols() - 1; ++c) {
-            const int32_t value = board(r, c);
-            assert(value >= 0 && value < kValues && "the solver takes pictures 0 to 31");
-            ++counts[value];
-        }
+    const int cols = board.Cols();
+    const int32_t* cells = board.Data();
+    int counts[kValues + 1] = {};
+    for (int i = cols; i < (board.Rows() - 1) * cols; ++i) {
+        assert(cells[i] >= 0 && cells[i] < kValues && "the solver takes pictures 0 to 31");
+        counts[cells[i]] += cells[i] > Consts::NotBarrier ? 1 : 0;
     }
     groupStart[0] = 0;
     for (int v = 0; v < kValues; ++v) {
         groupStart[v + 1] = groupStart[v] + counts[v];
     }
-    cards.resize(groupStart[kValues], Card{0, 0, false});
-    std::array<int, kValues> next{};
-    std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
+    cards.resize(groupStart[kValues], Card{0, 0, false, 0});
+    int next[kValues];
+    std::copy(groupStart.begin(), groupStart.end() - 1, next);
     for (int r = 1; r < board.Rows() - 1; ++r) {
-        for (int c = 1; c < board.Cols() - 1; ++c) {
-            cards[next[board(r, c)]++] = Card{r, c, CanLeave(board, r, c)};
+        for (int c = 1; c < cols - 1; ++c) {
+            const int32_t* cell = cells + r * cols + c;
+            if (!Empty(cell)) {
+                const int empty = EmptySides(cell, cols);
+                cards[next[*cell]++] = Card{r, c, empty > 0, 4 - empty};
+            }
         }
     }
 }
 
-int SolverMoves::Score(const Matrix& board, const Card& a, const Card& b, bool lastTwo) {
-    // A picture's last pair can only help; after it, the pair that uncovers the most cards.
-    return (lastTwo ? 100 : 0) + OccupiedNeighbours(board, a.row, a.col) +
-           OccupiedNeighbours(board, b.row, b.col);
+void SolverMoves::SortBest(std::vector<SolverMove>& moves) {
+    // An insertion sort: stable, and no buffer to allocate for the few moves of a position.
+    for (size_t i = 1; i < moves.size(); ++i) {
+        const SolverMove move = moves[i];
+        size_t j = i;
+        for (; j > 0 && moves[j - 1].score < move.score; --j) {
+            moves[j] = moves[j - 1];
+        }
+        moves[j] = move;
+    }
 }

@@ -22,14 +22,15 @@ class SolverMoves {
     struct Card {
         int row;
         int col;
-        bool open;  ///< has an empty neighbour, so a path can leave it
+        bool open;     ///< has an empty neighbour, so a path can leave it
+        int covering;  ///< occupied neighbours, which its removal may free
     };
 
     static constexpr int kValues = Consts::teskNum;
 
     /// The occupied inner cells grouped by picture, row-major within a picture.
     void Collect(const Matrix& board);
-    static int Score(const Matrix& board, const Card& a, const Card& b, bool lastTwo);
+    static void SortBest(std::vector<SolverMove>& moves);
 
     std::vector<Card> cards;
     std::array<int, kValues + 1> groupStart{};

@@ -29,15 +29,13 @@ ZobristTable::ZobristTable(int rows, int cols)
 BoardKey ZobristTable::KeyOf(const Matrix& board) const {
     assert(board.Cols() == cols && "the table was made for another board size");
     BoardKey key;
-    for (int r = 1; r < board.Rows() - 1; ++r) {
-        const BoardKey* row = &keys[static_cast<size_t>(r) * cols * Consts::teskNum];
-        for (int c = 1; c < cols - 1; ++c) {
-            const int32_t value = board(r, c);
-            if (value > Consts::NotBarrier) {
-                const BoardKey& entry = row[c * Consts::teskNum + value];
-                key.low ^= entry.low;
-                key.high ^= entry.high;
-            }
+    const int32_t* cells = board.Data();
+    const int size = board.Rows() * cols;
+    for (int i = 0; i < size; ++i) {
+        if (cells[i] > Consts::NotBarrier) {
+            const BoardKey& entry = keys[static_cast<size_t>(i) * Consts::teskNum + cells[i]];
+            key.low ^= entry.low;
+            key.high ^= entry.high;
         }
     }
     return key;

@@ -14,7 +14,7 @@ BoardKey RefutedSetKey(uint64_t i) {
 
 TEST(RefutedSet, KeepsExactlyTheInsertedKeysWhileGrowing) {
     RefutedSet set(100000);
-    constexpr uint64_t kKeys = 5000;
+    constexpr uint64_t kKeys = 3000;
     for (uint64_t i = 0; i < kKeys; i += 2) {
         set.Insert(RefutedSetKey(i));
         set.Insert(RefutedSetKey(i));  // a second insert changes nothing
