@@ -47,8 +47,16 @@ struct OneWayCase {
     const char* name;
     GameStrategy strategy;
     std::vector<std::string_view> rows;
-    Cell firstA;  ///< the only first pair after which the board can still be cleared
-    Cell firstB;
+    const char* firstPair;  ///< the only first pair after which the board can still be cleared
+};
+
+// Each board has several joinable pairs at the start, and every first pair but one leads
+// to a dead end.
+const OneWayCase kOneWayCases[] = {
+    {"Normal", GameStrategy::Normal, {".....", ".ABD.", ".BDA.", "..BB.", "....."}, "(1,3)(2,1)"},
+    {"Bottom", GameStrategy::Bottom, {".....", ".CEA.", "..CC.", ".CAE.", "....."}, "(1,1)(2,2)"},
+    {"Left", GameStrategy::Left, {"......", ".CABD.", ".ABCB.", ".AADB.", "......"}, "(1,1)(2,1)"},
+    {"XCenter", GameStrategy::XCenter, {"......", ".ADEA.", ".EADA.", "......"}, "(2,1)(2,4)"},
 };
 
 class SolverOneWay : public testing::TestWithParam<OneWayCase> {};
@@ -60,35 +68,14 @@ TEST_P(SolverOneWay, FindsTheOnlyFirstPairThatStillClears) {
     ASSERT_EQ(solver.Run(), SolveStatus::Solvable) << BoardToText(board);
     ASSERT_FALSE(solver.Pairs().empty());
     const BoardSolver::Pair& first = solver.Pairs().front();
-    EXPECT_EQ(first.a.ToString() + first.b.ToString(), c.firstA.ToString() + c.firstB.ToString());
+    EXPECT_EQ(first.a.ToString() + first.b.ToString(), c.firstPair);
     EXPECT_TRUE(ReplayClears(board, c.strategy, solver.Pairs()));
 }
 
-// Each board has several joinable pairs at the start, and every first pair but one leads
-// to a dead end.
-INSTANTIATE_TEST_SUITE_P(
-    BoardSolver, SolverOneWay,
-    testing::Values(OneWayCase{"Normal",
-                               GameStrategy::Normal,
-                               {".....", ".ABD.", ".BDA.", "..BB.", "....."},
-                               Cell(1, 3),
-                               Cell(2, 1)},
-                    OneWayCase{"Bottom",
-                               GameStrategy::Bottom,
-                               {".....", ".CEA.", "..CC.", ".CAE.", "....."},
-                               Cell(1, 1),
-                               Cell(2, 2)},
-                    OneWayCase{"Left",
-                               GameStrategy::Left,
-                               {"......", ".CABD.", ".ABCB.", ".AADB.", "......"},
-                               Cell(1, 1),
-                               Cell(2, 1)},
-                    OneWayCase{"XCenter",
-                               GameStrategy::XCenter,
-                               {"......", ".ADEA.", ".EADA.", "......"},
-                               Cell(2, 1),
-                               Cell(2, 4)}),
-    [](const testing::TestParamInfo<OneWayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BoardSolver, SolverOneWay, testing::ValuesIn(kOneWayCases),
+                         [](const testing::TestParamInfo<OneWayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A and B each down to two cards, crossed in a square: with nothing sliding neither pair
 // can ever be joined first, however the other cards go.
