@@ -15,6 +15,8 @@ struct RulesLimits {
     static constexpr size_t jsonValues = size_t{boardSide} * boardSide + 10000;
     /// The most cards a new board can hold: 30 pictures, each at most 8 times.
     static constexpr int createdCards = 240;
+    /// The most cards of one picture the solver takes, as many as a new board can hold.
+    static constexpr int pictureCards = 8;
     /// The solver's node budget without a "budget" field, and the largest one accepted: a
     /// node of a full Hard board costs a few microseconds, so the bound keeps a request
     /// under about a minute.

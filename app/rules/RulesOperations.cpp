@@ -163,22 +163,30 @@ int64_t SolveBudget(const RequestFields& request) {
     return *budget;
 }
 
-/// Bounds the solver's memory (a board per pair) and the cost of each node.
+/// Bounds the solver's memory (a board per pair) and the pairs it weighs per position.
 void CheckSolvable(const Matrix& matrix) {
     const int cells = matrix.Rows() * matrix.Cols();
     if (cells > RulesLimits::solveCells) {
         throw RequestError("board has " + std::to_string(cells) + " cells, more than " +
                            std::to_string(RulesLimits::solveCells) + " for \"solve\"");
     }
-    int cards = 0;
+    std::array<int, Consts::teskNum> counts{};
     for (int r = 0; r < matrix.Rows(); ++r) {
         for (int c = 0; c < matrix.Cols(); ++c) {
-            cards += matrix(r, c) != Consts::NotBarrier ? 1 : 0;
+            ++counts[matrix(r, c)];
         }
     }
+    const int cards = cells - counts[Consts::NotBarrier];
     if (cards > RulesLimits::createdCards) {
         throw RequestError("board has " + std::to_string(cards) + " cards, more than " +
                            std::to_string(RulesLimits::createdCards) + " for \"solve\"");
+    }
+    for (int picture = 1; picture < Consts::teskNum; ++picture) {
+        if (counts[picture] > RulesLimits::pictureCards) {
+            throw RequestError("board has " + std::to_string(counts[picture]) + " cards of " +
+                               std::to_string(picture) + ", more than " +
+                               std::to_string(RulesLimits::pictureCards) + " for \"solve\"");
+        }
     }
 }
 
