@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Beyond this the table stops growing (16 bytes a key, 64 MiB when half full).
+/// Beyond this the table stops growing: 16-byte slots, at most half full, so 128 MiB.
 constexpr size_t kMaxRefuted = size_t{1} << 22;
 
 int CardCount(const Matrix& board) {
