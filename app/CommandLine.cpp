@@ -31,7 +31,7 @@ constexpr const char* kGameFooter = "pairline COMMAND --help lists the options o
 constexpr const char* kRulesSummary = "answer questions about the board rules as JSON Lines";
 constexpr const char* kRulesFooter =
     "Reads one JSON request per line on stdin and writes one JSON answer per line on stdout\n"
-    "(ops: path, pair, shift, create, reshuffle, strategy, cellid, cell).";
+    "(ops: path, pair, shift, create, reshuffle, strategy, solve, cellid, cell).";
 constexpr const char* kSimulateSummary = "a bot plays one game headless, reported as JSON Lines";
 
 std::string SimulateFooter() {

@@ -16,6 +16,8 @@ class RequestFields {
     explicit RequestFields(const nlohmann::json& request) : request(request) {}
     RequestFields(nlohmann::json&&) = delete;
 
+    /// True when the request has the field, whatever its value.
+    bool Has(const char* name) const { return request.contains(name); }
     /// The field's value, whatever its type.
     const nlohmann::json& Value(const char* name) const;
     /// A JSON string.

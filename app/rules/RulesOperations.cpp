@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "RequestError.h"
 #include "RulesLimits.h"
 #include "board/BaseUtil.h"
+#include "board/BoardSolver.h"
 #include "board/Consts.h"
 #include "board/CoreGame.h"
 #include "board/GameStrategy.h"
@@ -148,6 +150,74 @@ json Strategy(const RequestFields& request) {
     return {{"strategy", static_cast<int>(GameStrategyForLevel(level))}};
 }
 
+/// The "budget" field, a positive node count within the bound; the default without it.
+int64_t SolveBudget(const RequestFields& request) {
+    if (!request.Has("budget")) {
+        return RulesLimits::defaultSolveNodes;
+    }
+    const std::optional<int64_t> budget = RequestFields::Int64Of(request.Value("budget"));
+    if (!budget || *budget < 1 || *budget > RulesLimits::solveNodes) {
+        throw RequestError("field \"budget\" must be an integer from 1 to " +
+                           std::to_string(RulesLimits::solveNodes));
+    }
+    return *budget;
+}
+
+/// Bounds the solver's memory (a board per pair) and the pairs it weighs per position.
+void CheckSolvable(const Matrix& matrix) {
+    const int cells = matrix.Rows() * matrix.Cols();
+    if (cells > RulesLimits::solveCells) {
+        throw RequestError("board has " + std::to_string(cells) + " cells, more than " +
+                           std::to_string(RulesLimits::solveCells) + " for \"solve\"");
+    }
+    std::array<int, Consts::teskNum> counts{};
+    for (int r = 0; r < matrix.Rows(); ++r) {
+        for (int c = 0; c < matrix.Cols(); ++c) {
+            ++counts[matrix(r, c)];
+        }
+    }
+    const int cards = cells - counts[Consts::NotBarrier];
+    if (cards > RulesLimits::createdCards) {
+        throw RequestError("board has " + std::to_string(cards) + " cards, more than " +
+                           std::to_string(RulesLimits::createdCards) + " for \"solve\"");
+    }
+    for (int picture = 1; picture < Consts::teskNum; ++picture) {
+        if (counts[picture] > RulesLimits::pictureCards) {
+            throw RequestError("board has " + std::to_string(counts[picture]) + " cards of " +
+                               std::to_string(picture) + ", more than " +
+                               std::to_string(RulesLimits::pictureCards) + " for \"solve\"");
+        }
+    }
+}
+
+json SolvedPairs(const std::vector<BoardSolver::Pair>& pairs) {
+    json list = json::array();
+    for (const BoardSolver::Pair& pair : pairs) {
+        list.push_back(CellsJson({pair.a, pair.b}));
+    }
+    return list;
+}
+
+json Solve(const RequestFields& request) {
+    const int32_t level = request.Int("level");
+    if (level < 1) {
+        throw RequestError("level " + std::to_string(level) + " must be 1 or more");
+    }
+    const int64_t budget = SolveBudget(request);
+    const Matrix matrix = BoardJson::Read(request.Value("board"));
+    CheckSolvable(matrix);
+    BoardSolver solver(matrix, GameStrategyForLevel(level), budget);
+    const SolveStatus status = solver.Run();
+    json answer = {{"nodes", solver.Nodes()}};
+    if (status == SolveStatus::Solvable) {
+        answer["solvable"] = true;
+        answer["pairs"] = SolvedPairs(solver.Pairs());
+    } else {
+        answer["solvable"] = status == SolveStatus::Unsolvable ? json(false) : json(nullptr);
+    }
+    return answer;
+}
+
 json CellId(const RequestFields& request) {
     const Cell cell = request.CellAt("cell");
     const int32_t cols = PositiveCols(request);
@@ -174,13 +244,14 @@ json CellOfId(const RequestFields& request) {
 }  // namespace
 
 RulesOperation FindRulesOperation(std::string_view op) {
-    static constexpr std::array<std::pair<std::string_view, RulesOperation>, 8> operations{{
+    static constexpr std::array<std::pair<std::string_view, RulesOperation>, 9> operations{{
         {"path", Path},
         {"pair", Pair},
         {"shift", Shift},
         {"create", Create},
         {"reshuffle", Reshuffle},
         {"strategy", Strategy},
+        {"solve", Solve},
         {"cellid", CellId},
         {"cell", CellOfId},
     }};

@@ -25,6 +25,9 @@ class Matrix {
     int32_t& operator[](const Cell& cell) { return (*this)(cell.row, cell.col); }
     int32_t operator[](const Cell& cell) const { return (*this)(cell.row, cell.col); }
 
+    /// The values in row-major order, Rows() * Cols() of them, for loops over every cell.
+    const int32_t* Data() const { return values.data(); }
+
     bool Contains(int row, int col) const {
         return row >= 0 && row < rowCount && col >= 0 && col < colCount;
     }

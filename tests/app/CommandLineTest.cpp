@@ -51,6 +51,23 @@ TEST(PairlineRules, AnswersEveryLineInOrderAndSkipsAnOverlongOne) {
     EXPECT_EQ(lines[6], R"({"id":58})");
 }
 
+TEST(PairlineRules, SolvesABoardAndRefusesAMalformedSolve) {
+    const std::string input = R"({"op":"solve","level":2,"board":[[0,0,0,0,0],[0,1,2,1,0],)"
+                              R"([0,2,3,3,0],[0,0,0,0,0]]})"
+                              "\n"
+                              R"({"op":"solve","level":2,"budget":-5,"board":[[0,0],[0,0]]})"
+                              "\n";
+    const ChildRun run = RunChild(PAIRLINE_BIN, {"rules"}, input);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    // The threes, then the ones along the empty border, and the 2 in column 1 drops beside
+    // the other 2.
+    EXPECT_EQ(lines[0], R"({"nodes":3,"pairs":[[[2,2],[2,3]],[[1,1],[1,3]],[[1,1],[1,2]]],)"
+                        R"("solvable":true})");
+    EXPECT_EQ(lines[1], R"({"error":"field \"budget\" must be an integer from 1 to 10000000"})");
+}
+
 TEST(PairlineRules, AnswersEachLineBeforeTheNextArrives) {
     // A bot waits for each answer; an answer held in the output buffer would hang it.
     // The wait is long for a loaded machine: it ends with the answer, not the bound.

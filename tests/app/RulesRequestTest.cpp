@@ -19,6 +19,17 @@ std::string Board(int rows, int cols, const std::string& cell11 = "0") {
     return board.dump();
 }
 
+/// A rows x cols board with card 1 in every inner cell, as JSON text.
+std::string FullBoard(int rows, int cols) {
+    nlohmann::json board(rows, nlohmann::json(cols, 0));
+    for (int r = 1; r < rows - 1; ++r) {
+        for (int c = 1; c < cols - 1; ++c) {
+            board[r][c] = 1;
+        }
+    }
+    return board.dump();
+}
+
 // Two equal neighbours at (1,1) and (1,2).
 const std::string kNeighbours = "[[0,0,0,0],[0,1,1,0],[0,2,2,0],[0,0,0,0]]";
 // 3 at (2,1) and (2,3) with a 5 between them in the top inner row.
@@ -33,6 +44,11 @@ const std::string kRow =
 const std::string kFarPair =
     "[[0,0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,5,0],[0,0,0,0,0,0,0,0,0],"
     "[0,0,0,0,5,0,0,0,0],[0,0,0,0,0,0,0,0,0]]";
+// A and B crossed in the square: with nothing sliding neither pair can go first.
+const std::string kCrossed = "[[0,0,0,0],[0,1,2,0],[0,2,1,0],[0,0,0,0]]";
+// With rows sliding left only one first pair clears it, found after a few wrong tries.
+const std::string kBacktracking =
+    "[[0,0,0,0,0,0],[0,1,1,4,2,0],[0,1,2,3,2,0],[0,3,1,2,4,0],[0,0,0,0,0,0]]";
 // No two cards alike.
 const std::string kAllDifferent = "[[0,0,0,0],[0,1,2,0],[0,3,4,0],[0,0,0,0]]";
 
@@ -88,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"board":)" + kAllDifferent + R"(,"pair":null})"},
         GoodCase{"CreateTakesANegativeSeed", R"({"op":"create","rows":2,"cols":3,"seed":-1})",
                  R"({"board":[[0,0,0],[0,0,0]]})"},
+        GoodCase{"SolveClearsTwoNeighbours",
+                 R"({"op":"solve","level":1,"board":[[0,0,0,0],[0,5,5,0],[0,0,0,0]]})",
+                 R"({"nodes":1,"pairs":[[[1,1],[1,2]]],"solvable":true})"},
+        GoodCase{"SolveProvesACrossedSquareUnsolvable",
+                 R"({"op":"solve","level":1,"board":)" + kCrossed + "}",
+                 R"({"nodes":1,"solvable":false})"},
+        GoodCase{"SolveRunsOutOfBudget",
+                 R"({"op":"solve","level":4,"budget":2,"board":)" + kBacktracking + "}",
+                 R"({"nodes":2,"solvable":null})"},
+        GoodCase{"SolveOfAnEmptyBoard", R"({"op":"solve","level":30,"board":)" + Board(3, 3) + "}",
+                 R"({"nodes":0,"pairs":[],"solvable":true})"},
         GoodCase{"StrategyOfLevelZero", R"({"op":"strategy","level":0})", R"({"strategy":0})"},
         GoodCase{"StrategyOfLevelOne", R"({"op":"strategy","level":1})", R"({"strategy":1})"},
         GoodCase{"StrategyOfLaterLevels", R"({"op":"strategy","level":12})", R"({"strategy":9})"},
@@ -220,6 +247,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "outside the 32-bit integer range"},
         BadCase{"LevelAFloat", R"({"op":"strategy","level":2.5})",
                 "field \"level\" must be an integer"},
+        BadCase{"SolveLevelZero", R"({"op":"solve","level":0,"board":)" + kCrossed + "}",
+                "level 0 must be 1 or more"},
+        BadCase{"SolveLevelMissing", R"({"op":"solve","board":)" + kCrossed + "}",
+                "missing field \"level\""},
+        BadCase{"SolveBoardMissing", R"({"op":"solve","level":2})", "missing field \"board\""},
+        BadCase{"SolveBudgetZero",
+                R"({"op":"solve","level":2,"budget":0,"board":)" + kCrossed + "}",
+                "field \"budget\" must be an integer from 1 to 10000000"},
+        BadCase{"SolveBudgetTooLarge",
+                R"({"op":"solve","level":2,"budget":10000001,"board":)" + kCrossed + "}",
+                "from 1 to 10000000"},
+        BadCase{"SolveBudgetAString",
+                R"({"op":"solve","level":2,"budget":"9","board":)" + kCrossed + "}",
+                "from 1 to 10000000"},
+        BadCase{"SolveBoardTooLarge", R"({"op":"solve","level":2,"board":)" + Board(101, 100) + "}",
+                "board has 10100 cells, more than 10000"},
+        BadCase{"SolveTooManyCards",
+                R"({"op":"solve","level":2,"board":)" + FullBoard(18, 18) + "}",
+                "board has 256 cards, more than 240"},
+        BadCase{"SolveTooManyOfAPicture",
+                R"({"op":"solve","level":2,"board":)" + FullBoard(5, 5) + "}",
+                "board has 9 cards of 1, more than 8"},
         BadCase{"CellIdColsZero", R"({"op":"cellid","cell":[1,1],"cols":0})",
                 "cols 0 must be 1 or more"},
         BadCase{"CellColsNegative", R"({"op":"cell","id":5,"cols":-3})",
