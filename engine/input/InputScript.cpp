@@ -147,6 +147,14 @@ LineResult PressCommand(uint64_t frame, Words& words) {
     return std::vector<ScriptedEvent>{{frame, ButtonTap{std::string(*name)}}};
 }
 
+LineResult TapCommand(uint64_t frame, Words& words) {
+    const auto pick = ParseIndex(words.Next());
+    if (!pick) {
+        return std::string("expected a whole number K from 0 after tap");
+    }
+    return std::vector<ScriptedEvent>{{frame, PickedButtonTap{static_cast<uint32_t>(*pick)}}};
+}
+
 LineResult CellCommand(uint64_t frame, Words& words) {
     const auto row = ParseIndex(words.Next());
     const auto column = ParseIndex(words.Next());
@@ -204,6 +212,9 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "press") {
         return PressCommand(frame, words);
     }
+    if (action == "tap") {
+        return TapCommand(frame, words);
+    }
     if (action == "cell") {
         return CellCommand(frame, words);
     }
@@ -217,7 +228,8 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
         return FocusCommand(frame, words);
     }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, press, cell, screenshot, resize or focus)";
+           " (expected down, up, move, back, key, press, tap, cell, screenshot, resize or "
+           "focus)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.

@@ -68,6 +68,8 @@ struct InputScriptError {
 ///                               hint, shuffle, time, pause, undo (Ctrl+Z), next (Tab)
 ///                               or previous (Shift+Tab)
 ///     frame N press NAME        a tap on the centre of the visible button named NAME
+///     frame N tap K             a tap on the centre of the visible button at K modulo
+///                               their count, in the trace's order; none when none is shown
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE
 ///     frame N resize W H        the window is W x H pixels from the start of tick N on

@@ -72,6 +72,8 @@ TEST(InputScriptParse, EachCommandGivesItsEvents) {
         {"frame 6 key back up", {KeyAt(6, Key::Back, KeyAction::Up)}},
         {"frame 8 press GameScene.OnPauseClick", {{8, ButtonTap{"GameScene.OnPauseClick"}}}},
         {"frame 9 press ThemeItem.OnClick:2", {{9, ButtonTap{"ThemeItem.OnClick:2"}}}},
+        {"frame 9 tap 0", {{9, PickedButtonTap{0}}}},
+        {"frame 9 tap 4000000", {{9, PickedButtonTap{4000000}}}},
         {"frame 9 cell 3 11", {{9, CellTap{3, 11}}}},
         {"frame 9 cell 0 0", {{9, CellTap{0, 0}}}},
         {"frame 9 screenshot shot.png", {}},
@@ -118,6 +120,9 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 jump 1 2", 1, "unknown action 'jump'"},
         {"frame 3 press", 1, "button name"},
         {"frame 3 press A.B C", 1, "unexpected 'C'"},
+        {"frame 3 tap", 1, "number K"},
+        {"frame 3 tap -1", 1, "number K"},
+        {"frame 3 tap Menu.Open", 1, "number K"},
         {"frame 3 cell 1", 1, "two whole numbers"},
         {"frame 3 cell -1 2", 1, "two whole numbers"},
         {"frame 3 cell 1 2.5", 1, "two whole numbers"},
@@ -233,6 +238,18 @@ TEST(InputScriptDelivery, TapsByNameLandOnTheCentreOfTheirTargetWhenDue) {
     EXPECT_EQ(rig.PointerAfterTick(), "DU");
     EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{70, 80}));
     EXPECT_FALSE(rig.input.ScriptFailed());
+}
+
+TEST(InputScriptDelivery, APickedTapCountsAroundTheVisibleButtonsAndNeedsNone) {
+    InputRig rig;
+    Parsed("frame 2 tap 3\nframe 3 tap 3\n").QueueInto(rig.input);
+    rig.PointerAfterTick();
+    EXPECT_EQ(rig.PointerAfterTick(), "") << "no button: no tap";
+    EXPECT_FALSE(rig.input.ScriptFailed());
+    EXPECT_FALSE(rig.loop.QuitRequested());
+    rig.input.Targets().SetButtons({{"A.One", {0, 0, 10, 10}}, {"A.Two", {100, 0, 10, 10}}});
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{105, 5})) << "3 modulo 2 is the second";
 }
 
 TEST(InputScriptDelivery, ASecondTapInOneTickWaitsForTheNext) {
