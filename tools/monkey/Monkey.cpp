@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -29,7 +30,7 @@ struct Monkey::Running {
 
     std::filesystem::path ScriptFile() const { return folder / "session.script"; }
     std::filesystem::path TraceFile() const { return folder / "trace.jsonl"; }
-    std::filesystem::path ErrorFile() const { return folder / "stderr.txt"; }
+    std::filesystem::path ErrorFile() const { return folder / "trace.stderr"; }
     std::filesystem::path DataDir() const { return folder / "data"; }
 };
 
@@ -92,19 +93,22 @@ std::unique_ptr<Monkey::Running> Monkey::Start(const SessionPlan& plan) const {
         script << "\n" << session->script.Text();
         script << "# options: --frames " << session->script.LastFrame() << "\n";
     }
-    const std::vector<std::string> args = {"--headless",
-                                           "--script",
-                                           session->ScriptFile().string(),
-                                           "--trace",
-                                           session->TraceFile().string(),
-                                           "--data-dir",
-                                           session->DataDir().string(),
-                                           "--slow-frame-ms",
-                                           std::to_string(options.slowFrameMs)};
-    session->child =
-        std::make_unique<ChildRun>(options.pairline, args, "/dev/null", session->ErrorFile());
+    session->child = StartChild(*session, session->TraceFile());
     session->deadline = ChildRun::Clock::now() + kSessionLimit;
     return session;
+}
+
+std::unique_ptr<ChildRun> Monkey::StartChild(const Running& session,
+                                             const std::filesystem::path& trace) const {
+    // A replay plays in a data folder of its own, as fresh as the first run's was.
+    const std::filesystem::path dataDir =
+        trace == session.TraceFile() ? session.DataDir() : session.folder / "replay-data";
+    const std::vector<std::string> args = {
+        "--headless",     "--script",        session.ScriptFile().string(),
+        "--trace",        trace.string(),    "--data-dir",
+        dataDir.string(), "--slow-frame-ms", std::to_string(options.slowFrameMs)};
+    return std::make_unique<ChildRun>(options.pairline, args, "/dev/null",
+                                      session.folder / (trace.stem().string() + ".stderr"));
 }
 
 bool Monkey::Finish(Running& session) {
@@ -119,6 +123,7 @@ bool Monkey::Finish(Running& session) {
     const TraceReport trace = TraceReport::Of(session.TraceFile(), session.script.ClosingFrame(),
                                               session.script.LastFrame());
     findings.insert(findings.end(), trace.Findings().begin(), trace.Findings().end());
+    AddConfirmedSlowTicks(session, trace.SlowTicks(), findings);
     const std::vector<uint64_t>& frames = session.script.EventFrames();
     played += std::upper_bound(frames.begin(), frames.end(), trace.QuitFrame()) - frames.begin();
     if (!findings.empty()) {
@@ -127,6 +132,28 @@ bool Monkey::Finish(Running& session) {
     }
     std::filesystem::remove_all(session.folder);
     return true;
+}
+
+void Monkey::AddConfirmedSlowTicks(const Running& session,
+                                   const std::map<uint64_t, double>& slowTicks,
+                                   std::vector<std::string>& findings) const {
+    if (slowTicks.empty()) {
+        return;
+    }
+    // The machine may have been busy: a tick counts as slow when it is slow again in a
+    // replay, which plays the same ticks.
+    std::unique_ptr<ChildRun> replay = StartChild(session, session.folder / "replay.jsonl");
+    replay->WaitUntil(ChildRun::Clock::now() + kSessionLimit);
+    const TraceReport again = TraceReport::Of(session.folder / "replay.jsonl", 0, 0);
+    for (const auto& [tick, ms] : slowTicks) {
+        const auto repeated = again.SlowTicks().find(tick);
+        if (repeated != again.SlowTicks().end()) {
+            findings.push_back("tick " + std::to_string(tick) + " took " +
+                               std::to_string(std::lround(ms)) + " and " +
+                               std::to_string(std::lround(repeated->second)) +
+                               " ms of game work in two runs");
+        }
+    }
 }
 
 void Monkey::ReportFailure(const Running& session, const std::vector<std::string>& findings) const {

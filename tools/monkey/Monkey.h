@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SessionPlan.h"
+
+class ChildRun;
 
 struct MonkeyOptions {
     std::string pairline;
@@ -40,8 +43,14 @@ class Monkey {
     /// Runs the sessions of `plans`, `jobs` at a time; false when one failed.
     bool RunAll(const std::vector<SessionPlan>& plans);
     std::unique_ptr<Running> Start(const SessionPlan& plan) const;
+    /// The game playing `session`'s script, tracing to `trace`.
+    std::unique_ptr<ChildRun> StartChild(const Running& session,
+                                         const std::filesystem::path& trace) const;
     /// Checks a finished session, reports a failure; true when it passed.
     bool Finish(Running& session);
+    /// The findings of the ticks that were slow in the session and again in a replay.
+    void AddConfirmedSlowTicks(const Running& session, const std::map<uint64_t, double>& slowTicks,
+                               std::vector<std::string>& findings) const;
     void ReportFailure(const Running& session, const std::vector<std::string>& findings) const;
 
     MonkeyOptions options;

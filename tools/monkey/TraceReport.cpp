@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace {
+
+// The game screens' pause dialog answers the back key by growing again, by design; only its
+// resume and exit buttons leave it, so the closing keys cannot close it.
+constexpr std::string_view kBackProofDialog = "PauseDialog";
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
@@ -49,8 +54,7 @@ void TraceReport::Take(const std::string& line, uint64_t closingFrame) {
     emptiedWhileClosing = emptiedWhileClosing || (closing && OpenCount() == 0);
     const std::string kind = event.value("event", "");
     if (kind == "slow") {
-        findings.push_back("tick " + std::to_string(frame) + " took " + event["ms"].dump() +
-                           " ms of game work");
+        slowTicks[frame] = event.value("ms", 0.0);
     } else if (kind == "quit") {
         quitFrame = frame;
     } else if (kind == "scene") {
@@ -64,7 +68,7 @@ void TraceReport::Take(const std::string& line, uint64_t closingFrame) {
             kind == "frame" ? event.value("action", "") == "dismissed" : !event.value("open", true);
         // One popup or dialog shown again while open is still one.
         const auto found = std::find(open.begin(), open.end(), name);
-        if (opened && found == open.end()) {
+        if (opened && found == open.end() && name != kBackProofDialog) {
             open.push_back(name);
         } else if (closed && found != open.end()) {
             open.erase(found);
