@@ -40,11 +40,13 @@ bool TakeResizes(engine::SoftwareCanvas& canvas, const GameSession& session, uin
     return resized;
 }
 
-/// Tells the application of the focus changes the script gives for tick `frame`, as a
-/// window's event pump does.
+/// Tells the application of the focus changes and pauses the script gives for tick `frame`,
+/// as a window's event pump does.
 void TakeFocusChanges(const GameSession& session, uint64_t frame) {
     for (const engine::ScriptedFocus& change : session.FocusChanges()) {
-        if (change.frame == frame) {
+        if (change.frame == frame && change.application) {
+            engine::Application::SetPaused(!change.focused);
+        } else if (change.frame == frame) {
             engine::Application::SetFocused(change.focused);
         }
     }

@@ -193,6 +193,14 @@ LineResult FocusCommand(uint64_t frame, Words& words) {
     return std::string("expected lost or gained after focus");
 }
 
+LineResult ApplicationCommand(uint64_t frame, Words& words) {
+    const auto change = words.Next();
+    if (change == "paused" || change == "resumed") {
+        return ScriptedFocus{frame, change == "resumed", true};
+    }
+    return std::string("expected paused or resumed after app");
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -227,9 +235,12 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "focus") {
         return FocusCommand(frame, words);
     }
+    if (action == "app") {
+        return ApplicationCommand(frame, words);
+    }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, press, tap, cell, screenshot, resize or "
-           "focus)";
+           " (expected down, up, move, back, key, press, tap, cell, screenshot, resize, "
+           "focus or app)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.

@@ -141,6 +141,8 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 focus", 1, "lost or gained"},
         {"frame 3 focus away", 1, "lost or gained"},
         {"frame 3 focus lost now", 1, "unexpected 'now'"},
+        {"frame 3 app", 1, "paused or resumed"},
+        {"frame 3 app lost", 1, "paused or resumed"},
         {"frame 5 focus lost\nframe 4 back", 2, "frame 4 comes after frame 5"},
         {"frame 3 down 1", 1, "two numbers"},
         {"frame 3 down 1 y", 1, "two numbers"},
@@ -185,12 +187,16 @@ TEST(InputScriptParse, ResizesAreKeptApartFromTheInput) {
     EXPECT_TRUE(script.Screenshots().empty());
 }
 
-TEST(InputScriptParse, FocusChangesAreKeptApartFromTheInput) {
+TEST(InputScriptParse, FocusChangesAndPausesAreKeptApartFromTheInput) {
     const InputScript script = Parsed(
         "frame 2 focus lost\n"
         "frame 3 back\n"
-        "frame 3 focus gained\n");
-    EXPECT_EQ(script.FocusChanges(), (std::vector<ScriptedFocus>{{2, false}, {3, true}}));
+        "frame 3 focus gained\n"
+        "frame 4 app paused\n"
+        "frame 5 app resumed\n");
+    EXPECT_EQ(
+        script.FocusChanges(),
+        (std::vector<ScriptedFocus>{{2, false}, {3, true}, {4, false, true}, {5, true, true}}));
     EXPECT_EQ(script.Events().size(), 2u);
     EXPECT_TRUE(script.Resizes().empty());
 }
