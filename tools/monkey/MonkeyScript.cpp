@@ -5,15 +5,16 @@
 
 namespace {
 
-// Every key word a script knows but the back key, which has a kind of its own: on the home
-// screen it quits, so it comes rarely.
+// Every key word a script knows but the back key, which has a kind of its own.
 constexpr std::array<std::string_view, 13> kKeys = {
     "up",   "down",  "left", "right", "confirm",  "hint",      "shuffle",
     "time", "pause", "undo", "next",  "previous", "fullscreen"};
 
-// The kinds of event and their weights: mostly taps, on buttons above all, as a player's.
-enum class Kind { ButtonTap, AnyTap, Move, Key, Back, Resize, Focus };
-constexpr std::array<int, 7> kWeights = {40, 22, 4, 24, 2, 4, 4};
+// The kinds of event and their weights: mostly taps, on buttons above all, as a player's. The
+// back key quits on the home screen, ending the session, and every session costs a start of
+// the game: it comes rarely here, and after every session.
+enum class Kind { ButtonTap, AnyTap, Move, Key, Back, Resize, Focus, Pause };
+constexpr std::array<int, 8> kWeights = {400, 220, 40, 250, 3, 30, 30, 20};
 
 }  // namespace
 
@@ -23,8 +24,12 @@ MonkeyScript::MonkeyScript(uint64_t seed, int events) : random(seed) {
         eventFrames.push_back(frame);
         AddEvent();
     }
+    // The closing keys reach a game in the foreground.
     if (focusLost) {
         Line(frame, "focus gained");
+    }
+    if (appPaused) {
+        Line(frame, "app resumed");
     }
     closingFrame = frame + kClosingGap;
     for (int i = 0; i < kClosingBacks; ++i) {
@@ -33,18 +38,19 @@ MonkeyScript::MonkeyScript(uint64_t seed, int events) : random(seed) {
 }
 
 uint64_t MonkeyScript::NextGap() {
-    // Mostly quick, as a monkey's; now and then long enough for an animation to finish.
+    // Mostly quick, as a monkey's (and a tick under the sanitizers is dear); now and then long
+    // enough for an animation to finish.
     const int roll = Below(100);
-    if (roll < 30) {
+    if (roll < 50) {
         return 0;
     }
-    if (roll < 85) {
-        return 1 + Below(3);
+    if (roll < 90) {
+        return 1;
     }
-    if (roll < 97) {
-        return 4 + Below(9);
+    if (roll < 99) {
+        return 2 + Below(9);
     }
-    return 20 + Below(30);
+    return 15 + Below(26);
 }
 
 void MonkeyScript::AddEvent() {
@@ -75,14 +81,18 @@ void MonkeyScript::AddEvent() {
             Line(frame, focusLost ? "focus gained" : "focus lost");
             focusLost = !focusLost;
             break;
+        case Kind::Pause:
+            Line(frame, appPaused ? "app resumed" : "app paused");
+            appPaused = !appPaused;
+            break;
     }
 }
 
 void MonkeyScript::AddTap(int x, int y) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     Line(frame, "down " + at);
-    // A tap or a short hold; the game sees the release a few ticks later at most.
-    frame += Below(3);
+    // A tap or a short hold.
+    frame += Below(2);
     Line(frame, "up " + at);
 }
 

@@ -12,8 +12,8 @@
 class MonkeyScript {
   public:
     /// Back keys after the random part, far enough apart for a dialog to shrink away.
-    static constexpr int kClosingBacks = 4;
-    static constexpr uint64_t kClosingGap = 45;
+    static constexpr int kClosingBacks = 3;
+    static constexpr uint64_t kClosingGap = 36;
 
     MonkeyScript(uint64_t seed, int events);
 
@@ -40,5 +40,6 @@ class MonkeyScript {
     int width = 1280;
     int height = 720;
     bool focusLost = false;
+    bool appPaused = false;
     uint64_t closingFrame = 0;
 };
