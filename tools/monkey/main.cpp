@@ -4,26 +4,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "Monkey.h"
+#include "WorkFolder.h"
 
 namespace {
-
-std::filesystem::path MakeWorkFolder() {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "monkey.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot make a folder in " + base.string());
-    }
-    return pattern;
-}
 
 int RunMonkey(const MonkeyOptions& options) {
     const auto start = std::chrono::steady_clock::now();
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     // A run that cannot even start (no folder, no fork) is no finding about the game.
     try {
-        options.workFolder = MakeWorkFolder();
+        options.workFolder = MakeWorkFolder("monkey");
         return RunMonkey(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "monkey: %s\n", error.what());
