@@ -63,6 +63,11 @@ void RunOptions::AddTo(CLI::App& app) {
         ->option_text("FILE")
         ->transform(OptionChecks::NotEmpty("a file"))
         ->needs(headlessFlag);
+    app.add_option("--slow-frame-ms", slowFrameMs,
+                   "headless only: trace the ticks whose work takes longer than MS")
+        ->option_text("MS")
+        ->transform(OptionChecks::WholeNumber<uint64_t>(1, 3'600'000, "a whole number of ms"))
+        ->needs(headlessFlag);
     app.add_option("--ads", ads,
                    "the ad network: sim (default), off (no ads) or fail (every load fails)")
         ->type_name("MODE")

@@ -42,6 +42,9 @@ struct RunOptions {
     std::string screenshot;
     /// How the simulated ad network answers ("--ads sim|off|fail").
     AdNetworkMode ads = AdNetworkMode::Sim;
+    /// Headless: a tick whose work takes longer than this many ms writes a "slow" {ms} trace
+    /// event (none for no limit); for probes, as a figure of the machine's speed.
+    std::optional<uint64_t> slowFrameMs;
     /// Where to write the run's input as a script that replays it; empty for none.
     std::string recordFile;
     /// The deal number a new game plays ("--deal CODE"); none for a deal of the seed's.

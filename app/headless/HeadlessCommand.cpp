@@ -1,5 +1,7 @@
 #include "HeadlessCommand.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/trace/Trace.h"
 
 namespace {
 
@@ -37,13 +40,25 @@ bool TakeResizes(engine::SoftwareCanvas& canvas, const GameSession& session, uin
     return resized;
 }
 
-/// Tells the application of the focus changes the script gives for tick `frame`, as a
-/// window's event pump does.
+/// Tells the application of the focus changes and pauses the script gives for tick `frame`,
+/// as a window's event pump does.
 void TakeFocusChanges(const GameSession& session, uint64_t frame) {
     for (const engine::ScriptedFocus& change : session.FocusChanges()) {
-        if (change.frame == frame) {
+        if (change.frame == frame && change.application) {
+            engine::Application::SetPaused(!change.focused);
+        } else if (change.frame == frame) {
             engine::Application::SetFocused(change.focused);
         }
+    }
+}
+
+/// Runs one tick; one whose work took longer than `slowMs` writes a "slow" trace event.
+void RunTick(engine::HeadlessDriver& driver, std::optional<uint64_t> slowMs) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.RunFrames(1);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (slowMs && took.count() > static_cast<double>(*slowMs)) {
+        engine::Trace::Emit("slow", {{"ms", std::round(took.count())}});
     }
 }
 
@@ -78,7 +93,7 @@ int HeadlessCommand::Run(const RunOptions& options) {
         }
         scriptDone = TakeResizes(*canvas, *session, engine::Time::FrameCount() + 1) && scriptDone;
         TakeFocusChanges(*session, engine::Time::FrameCount() + 1);
-        driver.RunFrames(1);
+        RunTick(driver, options.slowFrameMs);
     }
     loop.SetRenderer(nullptr);
     if (session->GetInput().ScriptFailed() || !scriptDone || !screenshots.AllWritten()) {

@@ -81,6 +81,7 @@ bool Input::ApplyQueued(const Queued& queued) {
     playerPressed = playerPressed || (pointer && pointer->action == PointerAction::Down) ||
                     (key && key->action == KeyAction::Down) ||
                     std::holds_alternative<ButtonTap>(queued.event) ||
+                    std::holds_alternative<PickedButtonTap>(queued.event) ||
                     std::holds_alternative<CellTap>(queued.event);
     return true;
 }
@@ -99,6 +100,11 @@ bool Input::Apply(const InputEvent& event) {
     if (const auto* button = std::get_if<ButtonTap>(&event)) {
         return ApplyTap(targets.ButtonCentre(button->name),
                         "press: no visible button " + button->name);
+    }
+    if (const auto* picked = std::get_if<PickedButtonTap>(&event)) {
+        // Nothing to tap is no failure here: random play often finds no button.
+        const std::optional<ScreenPoint> centre = targets.PickedCentre(picked->pick);
+        return !centre || ApplyTap(centre, "");
     }
     if (const auto* cell = std::get_if<CellTap>(&event)) {
         return ApplyTap(targets.CellCentre(cell->row, cell->column),

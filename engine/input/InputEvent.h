@@ -75,6 +75,15 @@ struct ButtonTap {
     friend bool operator==(const ButtonTap&, const ButtonTap&) = default;
 };
 
+/// A script's tap on the centre of the button at `pick` modulo the count of the buttons
+/// visible when it comes due, in their order; no tap when none is visible. For random play,
+/// which cannot know the names on the screen in advance.
+struct PickedButtonTap {
+    uint32_t pick = 0;
+
+    friend bool operator==(const PickedButtonTap&, const PickedButtonTap&) = default;
+};
+
 /// A script's tap on the centre of cell (row, column) of the board shown when it comes due.
 struct CellTap {
     int row = 0;
@@ -83,6 +92,7 @@ struct CellTap {
     friend bool operator==(const CellTap&, const CellTap&) = default;
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent, ButtonTap, CellTap>;
+using InputEvent =
+    std::variant<PointerEvent, KeyEvent, WheelEvent, ButtonTap, PickedButtonTap, CellTap>;
 
 }  // namespace engine

@@ -147,6 +147,14 @@ LineResult PressCommand(uint64_t frame, Words& words) {
     return std::vector<ScriptedEvent>{{frame, ButtonTap{std::string(*name)}}};
 }
 
+LineResult TapCommand(uint64_t frame, Words& words) {
+    const auto pick = ParseIndex(words.Next());
+    if (!pick) {
+        return std::string("expected a whole number K from 0 after tap");
+    }
+    return std::vector<ScriptedEvent>{{frame, PickedButtonTap{static_cast<uint32_t>(*pick)}}};
+}
+
 LineResult CellCommand(uint64_t frame, Words& words) {
     const auto row = ParseIndex(words.Next());
     const auto column = ParseIndex(words.Next());
@@ -193,6 +201,14 @@ LineResult WheelCommand(uint64_t frame, Words& words) {
     return std::vector<ScriptedEvent>{{frame, WheelEvent{*steps}}};
 }
 
+LineResult ApplicationCommand(uint64_t frame, Words& words) {
+    const auto change = words.Next();
+    if (change == "paused" || change == "resumed") {
+        return ScriptedFocus{frame, change == "resumed", true};
+    }
+    return std::string("expected paused or resumed after app");
+}
+
 LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "down") {
         return PointerCommand(frame, PointerAction::Down, words);
@@ -215,6 +231,9 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "press") {
         return PressCommand(frame, words);
     }
+    if (action == "tap") {
+        return TapCommand(frame, words);
+    }
     if (action == "cell") {
         return CellCommand(frame, words);
     }
@@ -227,8 +246,12 @@ LineResult Command(uint64_t frame, std::string_view action, Words& words) {
     if (action == "focus") {
         return FocusCommand(frame, words);
     }
+    if (action == "app") {
+        return ApplicationCommand(frame, words);
+    }
     return "unknown action " + Quoted(action) +
-           " (expected down, up, move, back, key, wheel, press, cell, screenshot, resize or focus)";
+           " (expected down, up, move, back, key, wheel, press, tap, cell, screenshot, resize, "
+           "focus or app)";
 }
 
 /// A line that is not blank: `frame N`, then a command, then nothing more.

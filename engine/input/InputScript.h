@@ -39,10 +39,12 @@ struct ScriptedResize {
     friend bool operator==(const ScriptedResize&, const ScriptedResize&) = default;
 };
 
-/// The window losing or regaining the focus at the start of a tick.
+/// The window losing or regaining the focus at the start of a tick; or, with `application`,
+/// the application going to the background (focused false) or coming back.
 struct ScriptedFocus {
     uint64_t frame;
     bool focused;
+    bool application = false;
 
     friend bool operator==(const ScriptedFocus&, const ScriptedFocus&) = default;
 };
@@ -69,10 +71,13 @@ struct InputScriptError {
 ///                               or previous (Shift+Tab)
 ///     frame N wheel S           the mouse wheel turns S steps (positive: away, scrolling up)
 ///     frame N press NAME        a tap on the centre of the visible button named NAME
+///     frame N tap K             a tap on the centre of the visible button at K modulo
+///                               their count, in the trace's order; none when none is shown
 ///     frame N cell R C          a tap on the centre of cell (R, C) of the board shown
 ///     frame N screenshot FILE   the frame drawn at the end of tick N is written to FILE
 ///     frame N resize W H        the window is W x H pixels from the start of tick N on
 ///     frame N focus lost|gained the window loses or regains the focus at the start of tick N
+///     frame N app paused|resumed the application goes to the background or comes back then
 ///
 /// N is the tick number as Time::FrameCount() counts it (the first tick is 1); it never
 /// decreases from one command to the next. X and Y are decimal numbers, R and C whole

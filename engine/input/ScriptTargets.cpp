@@ -4,6 +4,14 @@
 
 namespace engine {
 
+namespace {
+
+ScreenPoint Centre(const ScreenRect& rect) {
+    return ScreenPoint{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
+
+}  // namespace
+
 std::optional<ScreenPoint> ScriptTargets::ButtonCentre(std::string_view name) const {
     const auto found =
         std::find_if(buttons.begin(), buttons.end(),
@@ -11,8 +19,14 @@ std::optional<ScreenPoint> ScriptTargets::ButtonCentre(std::string_view name) co
     if (found == buttons.end()) {
         return std::nullopt;
     }
-    const ScreenRect& rect = found->rect;
-    return ScreenPoint{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    return Centre(found->rect);
+}
+
+std::optional<ScreenPoint> ScriptTargets::PickedCentre(uint32_t pick) const {
+    if (buttons.empty()) {
+        return std::nullopt;
+    }
+    return Centre(buttons[pick % buttons.size()].rect);
 }
 
 std::vector<NamedButton> ScriptTargets::Focusable() const {

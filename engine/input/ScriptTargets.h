@@ -1,6 +1,7 @@
 // Where a script's taps by name land: the buttons on the screen and the board's grid.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class ScriptTargets {
 
     /// The centre of the first button of that name, or none when none is visible.
     std::optional<ScreenPoint> ButtonCentre(std::string_view name) const;
+    /// The centre of the button at `pick` modulo their count, or none when none is visible.
+    std::optional<ScreenPoint> PickedCentre(uint32_t pick) const;
     /// The centre of cell (row, column) of the board, or none without a board.
     std::optional<ScreenPoint> CellCentre(int row, int column) const;
 

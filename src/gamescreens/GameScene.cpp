@@ -4,6 +4,7 @@
 #include "audio/SoundBase.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -18,7 +19,13 @@ GameScene::GameScene() {
 }
 
 engine::Routine GameScene::Initialize(GeneralOptions options) {
+    // The routine outlives the screen (the loader runs it): a scene change in the tick it
+    // waits, a quick tap on the home button, destroys the screen.
+    const engine::ObjectHandle<GameScene> self = engine::HandleOf(*this);
     co_await engine::NextFrame{};
+    if (!self) {
+        co_return;
+    }
     // The first game screen starts the ads; a later one keeps the units already loaded.
     if (Media::units.empty()) {
         Media::Initialize();

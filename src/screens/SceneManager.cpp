@@ -84,6 +84,13 @@ void SceneManager::Update() {
 
 void SceneManager::InitializeScreen() {
     engine::World& world = CurrentWorld();
+    // A direct load (the board's home button) may have replaced the scene in the tick it
+    // came in: it has no screen left to start.
+    if (world.ActiveSceneName() != *nextScene) {
+        engine::Log::Info("SceneManager : scene '" + *nextScene + "' was replaced by '" +
+                          world.ActiveSceneName() + "' before it started");
+        return;
+    }
     engine::GameObject* root = world.Find(*nextScene);
     IScene* screen = root != nullptr ? root->GetComponent<IScene>() : nullptr;
     if (screen == nullptr) {

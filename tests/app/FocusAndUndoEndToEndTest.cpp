@@ -31,27 +31,33 @@ TEST(PairlineFocusLoss, PausesATimedGameForGoodAndLeavesLeisureRunning) {
         {"SurvivalModeScene", true},
         {"LeisureModeScene", false},
     };
-    for (const FocusCase& c : cases) {
-        SCOPED_TRACE(c.scene);
-        TempFolder folder;
-        const GameScreenRun run =
-            PlayScreen(folder, "frame 30 focus lost\nframe 60 focus gained\nframe 90 focus lost\n",
-                       200, {"--scene", c.scene});
-        ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
-        const std::vector<json> pauses = run.Named("pause");
-        if (!c.pauses) {
-            EXPECT_TRUE(pauses.empty());
-            EXPECT_TRUE(run.Named("frame").empty()) << "a popup opened";
-            continue;
-        }
-        // Once, at the loss, heard before tick 30 as a window's event pump delivers it;
-        // coming back, or losing it again while paused, changes nothing.
-        ASSERT_EQ(pauses.size(), 1u);
-        EXPECT_EQ(pauses[0].at("frame"), 29);
-        EXPECT_TRUE(pauses[0].at("isPause"));
-        EXPECT_TRUE(run.Has("frame", {{"frame", 29}, {"name", "PausePopup"}, {"action", "shown"}}));
-        for (const int frame : run.ClockFrames()) {
-            EXPECT_LE(frame, 29) << "the clock ran after the focus was lost";
+    // The window's focus, and the application going to the background, which loses it too.
+    const char* scripts[] = {
+        "frame 30 focus lost\nframe 60 focus gained\nframe 90 focus lost\n",
+        "frame 30 app paused\nframe 60 app resumed\nframe 90 app paused\n",
+    };
+    for (const char* script : scripts) {
+        for (const FocusCase& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + ": " + script);
+            TempFolder folder;
+            const GameScreenRun run = PlayScreen(folder, script, 200, {"--scene", c.scene});
+            ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
+            const std::vector<json> pauses = run.Named("pause");
+            if (!c.pauses) {
+                EXPECT_TRUE(pauses.empty());
+                EXPECT_TRUE(run.Named("frame").empty()) << "a popup opened";
+                continue;
+            }
+            // Once, at the loss, heard before tick 30 as a window's event pump delivers it;
+            // coming back, or losing it again while paused, changes nothing.
+            ASSERT_EQ(pauses.size(), 1u);
+            EXPECT_EQ(pauses[0].at("frame"), 29);
+            EXPECT_TRUE(pauses[0].at("isPause"));
+            EXPECT_TRUE(
+                run.Has("frame", {{"frame", 29}, {"name", "PausePopup"}, {"action", "shown"}}));
+            for (const int frame : run.ClockFrames()) {
+                EXPECT_LE(frame, 29) << "the clock ran after the focus was lost";
+            }
         }
     }
 }

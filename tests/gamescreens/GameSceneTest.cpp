@@ -66,6 +66,16 @@ TEST_F(GameSceneTest, InitializeHandsTheOptionsToTheManagerOneTickLater) {
     EXPECT_EQ(manager->startedBy, screen);
 }
 
+TEST_F(GameSceneTest, AScreenDestroyedWhileInitializeWaitsStartsNoGame) {
+    // The loader runs Initialize outside the screen, so it resumes after a scene change.
+    world.Routines().Start(screen->Initialize(GeneralOptions()));
+    engine::GameObject::Destroy(screen->Object());
+    screen = nullptr;
+
+    driver.RunFrames(2);
+    EXPECT_FALSE(manager->received);
+}
+
 TEST_F(GameSceneTest, BackKeyPausesAndOpensTheDialogOnPressNotOnRelease) {
     PressBack(engine::KeyAction::Down);
     EXPECT_TRUE(manager->isPause);

@@ -235,6 +235,30 @@ TEST_F(SceneManagerTest, ReportsASceneWithoutItsScreenAndStaysUsable) {
     EXPECT_EQ(calls[0].options.Get<std::string>("previousScene"), "NoScreenScene");
 }
 
+/// Loads `name` directly in the next tick, as the board's home button does.
+engine::Routine LoadDirectlyNextTick(engine::World& world, std::string name) {
+    co_await engine::NextFrame{};
+    world.LoadScene(name);
+}
+
+TEST_F(SceneManagerTest, DropsASceneThatADirectLoadReplacedInTheTickItCameIn) {
+    Request(kLoaderTimeScene);
+    // Until the loader's load has one tick end left, then the direct load joins that tick.
+    constexpr double kLastTick =
+        double(engine::World::kAsyncLoadTicks - 1) / engine::World::kAsyncLoadTicks;
+    for (int tick = 0;
+         tick < 100 && !(Loader().curAsync && Loader().curAsync->Progress() >= kLastTick); ++tick) {
+        driver.RunFrames(1);
+    }
+    world.Routines().Start(LoadDirectlyNextTick(world, kLoaderChallengeScene));
+    FinishLoad();
+
+    EXPECT_EQ(world.ActiveSceneName(), kLoaderChallengeScene);
+    EXPECT_TRUE(calls.empty()) << "no screen was started";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "a race of loads is no error";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "replaced by 'ChallengeModeScene'"));
+}
+
 TEST_F(SceneManagerTest, ALaterLoaderTakesOverAndAGoneOneLeavesNoInstance) {
     engine::GameObject& second = world.CreateObject("SecondLoader");
     SceneManager& later = second.AddComponent<SceneManager>();

@@ -4,26 +4,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "KillLoop.h"
+#include "WorkFolder.h"
 
 namespace {
-
-std::filesystem::path MakeWorkFolder() {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "kill_loop.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot make a folder in " + base.string());
-    }
-    return pattern;
-}
 
 // The loop and its figures; 0 when every run passed.
 int RunLoop(const KillLoopOptions& options) {
@@ -62,7 +51,7 @@ int main(int argc, char** argv) {
     options.maxDelay = std::chrono::milliseconds(maxDelayMs);
     // A run that cannot even start (no folder, no fork) is no finding about the game.
     try {
-        options.workFolder = MakeWorkFolder();
+        options.workFolder = MakeWorkFolder("kill_loop");
         return RunLoop(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kill loop: %s\n", error.what());

@@ -72,6 +72,8 @@ TEST(InputScriptParse, EachCommandGivesItsEvents) {
         {"frame 6 key back up", {KeyAt(6, Key::Back, KeyAction::Up)}},
         {"frame 8 press GameScene.OnPauseClick", {{8, ButtonTap{"GameScene.OnPauseClick"}}}},
         {"frame 9 press ThemeItem.OnClick:2", {{9, ButtonTap{"ThemeItem.OnClick:2"}}}},
+        {"frame 9 tap 0", {{9, PickedButtonTap{0}}}},
+        {"frame 9 tap 4000000", {{9, PickedButtonTap{4000000}}}},
         {"frame 9 cell 3 11", {{9, CellTap{3, 11}}}},
         {"frame 9 cell 0 0", {{9, CellTap{0, 0}}}},
         {"frame 11 wheel -2.5", {{11, WheelEvent{-2.5f}}}},
@@ -119,6 +121,9 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 jump 1 2", 1, "unknown action 'jump'"},
         {"frame 3 press", 1, "button name"},
         {"frame 3 press A.B C", 1, "unexpected 'C'"},
+        {"frame 3 tap", 1, "number K"},
+        {"frame 3 tap -1", 1, "number K"},
+        {"frame 3 tap Menu.Open", 1, "number K"},
         {"frame 3 cell 1", 1, "two whole numbers"},
         {"frame 3 cell -1 2", 1, "two whole numbers"},
         {"frame 3 cell 1 2.5", 1, "two whole numbers"},
@@ -140,6 +145,8 @@ TEST(InputScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"frame 3 focus", 1, "lost or gained"},
         {"frame 3 focus away", 1, "lost or gained"},
         {"frame 3 focus lost now", 1, "unexpected 'now'"},
+        {"frame 3 app", 1, "paused or resumed"},
+        {"frame 3 app lost", 1, "paused or resumed"},
         {"frame 5 focus lost\nframe 4 back", 2, "frame 4 comes after frame 5"},
         {"frame 3 down 1", 1, "two numbers"},
         {"frame 3 down 1 y", 1, "two numbers"},
@@ -184,12 +191,16 @@ TEST(InputScriptParse, ResizesAreKeptApartFromTheInput) {
     EXPECT_TRUE(script.Screenshots().empty());
 }
 
-TEST(InputScriptParse, FocusChangesAreKeptApartFromTheInput) {
+TEST(InputScriptParse, FocusChangesAndPausesAreKeptApartFromTheInput) {
     const InputScript script = Parsed(
         "frame 2 focus lost\n"
         "frame 3 back\n"
-        "frame 3 focus gained\n");
-    EXPECT_EQ(script.FocusChanges(), (std::vector<ScriptedFocus>{{2, false}, {3, true}}));
+        "frame 3 focus gained\n"
+        "frame 4 app paused\n"
+        "frame 5 app resumed\n");
+    EXPECT_EQ(
+        script.FocusChanges(),
+        (std::vector<ScriptedFocus>{{2, false}, {3, true}, {4, false, true}, {5, true, true}}));
     EXPECT_EQ(script.Events().size(), 2u);
     EXPECT_TRUE(script.Resizes().empty());
 }
@@ -237,6 +248,18 @@ TEST(InputScriptDelivery, TapsByNameLandOnTheCentreOfTheirTargetWhenDue) {
     EXPECT_EQ(rig.PointerAfterTick(), "DU");
     EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{70, 80}));
     EXPECT_FALSE(rig.input.ScriptFailed());
+}
+
+TEST(InputScriptDelivery, APickedTapCountsAroundTheVisibleButtonsAndNeedsNone) {
+    InputRig rig;
+    Parsed("frame 2 tap 3\nframe 3 tap 3\n").QueueInto(rig.input);
+    rig.PointerAfterTick();
+    EXPECT_EQ(rig.PointerAfterTick(), "") << "no button: no tap";
+    EXPECT_FALSE(rig.input.ScriptFailed());
+    EXPECT_FALSE(rig.loop.QuitRequested());
+    rig.input.Targets().SetButtons({{"A.One", {0, 0, 10, 10}}, {"A.Two", {100, 0, 10, 10}}});
+    EXPECT_EQ(rig.PointerAfterTick(), "DU");
+    EXPECT_EQ(Input::PointerDownPosition(), (ScreenPoint{105, 5})) << "3 modulo 2 is the second";
 }
 
 TEST(InputScriptDelivery, ASecondTapInOneTickWaitsForTheNext) {
