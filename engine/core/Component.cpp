@@ -58,16 +58,6 @@ std::string Component::RoutineOwnerName() const {
     return TypeName() + " on '" + (object ? object->Name() : std::string("?")) + "'";
 }
 
-// Small enough to be inlined into each hook's caller; the reporting stays out of line.
-template <class F>
-void Component::Guarded(const char* hook, F&& call) {
-    try {
-        call();
-    } catch (...) {
-        ReportThrow(hook, std::current_exception());
-    }
-}
-
 void Component::ReportThrow(const char* hook, const std::exception_ptr& error) const {
     try {
         std::rethrow_exception(error);
@@ -86,20 +76,6 @@ void Component::Wake(bool activeInHierarchy) {
     }
     if (activeInHierarchy && enabled && !IsDestroyed()) {
         Enable();
-    }
-}
-
-void Component::Enable() {
-    if (!enableNotified) {
-        enableNotified = true;
-        Guarded("OnEnable", [this] { OnEnable(); });
-    }
-}
-
-void Component::Disable() {
-    if (enableNotified) {
-        enableNotified = false;
-        Guarded("OnDisable", [this] { OnDisable(); });
     }
 }
 

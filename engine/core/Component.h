@@ -101,8 +101,19 @@ class Component : public RoutineOwner {
     friend class GameLoop;
 
     void Wake(bool activeInHierarchy);
-    void Enable();
-    void Disable();
+    // Inline, down to the hook's own call: (de)activating a tree calls them on each part.
+    void Enable() {
+        if (!enableNotified) {
+            enableNotified = true;
+            Guarded("OnEnable", [this] { OnEnable(); });
+        }
+    }
+    void Disable() {
+        if (enableNotified) {
+            enableNotified = false;
+            Guarded("OnDisable", [this] { OnDisable(); });
+        }
+    }
     void RunUpdate();
     void RunLateUpdate();
     void RunDestroy();
@@ -128,5 +139,15 @@ class Component : public RoutineOwner {
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
     std::map<std::string, std::function<void(Component&)>, std::less<>> handlers;
 };
+
+// Small enough to be inlined into each hook's caller; the reporting stays out of line.
+template <class F>
+void Component::Guarded(const char* hook, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        ReportThrow(hook, std::current_exception());
+    }
+}
 
 }  // namespace engine

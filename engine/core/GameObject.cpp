@@ -57,7 +57,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SendMessage(std::string_view message) const {
     // By index: a handler may add components.
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!components[i]->IsDestroyed()) {
+        // Most components handle no message at all: no lookup for them.
+        if (!components[i]->IsDestroyed() && !components[i]->handlers.empty()) {
             components[i]->Receive(message);
         }
     }
@@ -81,7 +82,7 @@ RoutineHandle GameObject::StartRoutine(Routine routine) {
 
 void GameObject::StopAllRoutines() {
     World* world = GetWorld();
-    if (!world) {
+    if (!world || !world->Routines().HasOwnedRoutines()) {
         return;
     }
     world->Routines().StopOwnedBy(*this);
@@ -252,9 +253,10 @@ std::vector<std::unique_ptr<GameObject>>* GameObject::OwningList() const {
 }
 
 std::size_t GameObject::IndexIn(const std::vector<std::unique_ptr<GameObject>>& list) const {
-    auto found = std::find_if(list.begin(), list.end(),
+    // From the back: an object moved or made a moment ago, such as a pooled clone, is last.
+    auto found = std::find_if(list.rbegin(), list.rend(),
                               [this](const auto& entry) { return entry.get() == this; });
-    return static_cast<std::size_t>(found - list.begin());
+    return found == list.rend() ? list.size() : static_cast<std::size_t>(list.rend() - found) - 1;
 }
 
 std::unique_ptr<GameObject> GameObject::Release() {

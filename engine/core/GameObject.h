@@ -122,15 +122,17 @@ class GameObject final : public RoutineOwner {
     bool MoveUnder(GameObject* newParent);
     std::size_t IndexIn(const std::vector<std::unique_ptr<GameObject>>& list) const;
 
-    std::string name;
-    std::string tag = "Untagged";
+    // What activating and deactivating a tree reads comes first, so that each object of
+    // the tree costs one or two cache lines, not four.
     bool activeSelf = true;
-    Transform transform{*this};
     Lifetime lifetime;
     GameObject* parent = nullptr;  // the owner of this object, or null for a root
     Scene* scene = nullptr;        // the scene that (indirectly) owns this object
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform{*this};
 };
 
 template <class T, class... Args>

@@ -105,38 +105,6 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     return found;
 }
 
-namespace {
-
-bool WalkTree(GameObject& object, bool includeInactive,
-              const std::function<bool(GameObject&)>& visit) {
-    if (object.IsDestroyed() || (!includeInactive && !object.ActiveSelf())) {
-        return false;
-    }
-    if (visit(object)) {
-        return true;
-    }
-    Transform& transform = object.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (WalkTree(transform.GetChild(i).Object(), includeInactive, visit)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void World::Walk(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
-    const Scene* const scenes[] = {active.get(), &kept};
-    for (const Scene* scene : scenes) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            if (WalkTree(scene->Root(i), includeInactive, visit)) {
-                return;
-            }
-        }
-    }
-}
-
 void World::FreeDestroyed() {
     // By index: OnDestroy may destroy more, which is freed in this same pass.
     for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
@@ -151,7 +119,6 @@ void World::FreeDestroyed() {
 }
 
 void World::AdvanceLoads() {
-    std::optional<std::string> finished;
     for (PendingLoad& load : asyncLoads) {
         --load.ticksLeft;
         load.state->progress = double(kAsyncLoadTicks - load.ticksLeft) / kAsyncLoadTicks;

@@ -72,8 +72,9 @@ class World {
     /// owner, belong to no scene and outlive scene loads: the shared runner.
     RoutineScheduler& Routines() { return routines; }
 
-    /// Calls `visit` on each object in search order until it returns true.
-    void Walk(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+    /// Calls `visit(GameObject&)` on each object in search order until it returns true.
+    template <class Visit>
+    void Walk(bool includeInactive, Visit&& visit) const;
 
   private:
     friend class GameObject;
@@ -86,6 +87,9 @@ class World {
         int ticksLeft;
     };
 
+    // A template, not a std::function: the loop walks the world every tick.
+    template <class Visit>
+    static bool WalkTree(GameObject& object, bool includeInactive, Visit& visit);
     void QueueDestroy(Doomed target) { destroyQueue.push_back(target); }
     /// The loop's end-of-tick steps: free what was destroyed, then carry out scene loads.
     void FreeDestroyed();
@@ -110,6 +114,35 @@ class World {
     bool inTick = false;
     bool replacing = false;
 };
+
+template <class Visit>
+void World::Walk(bool includeInactive, Visit&& visit) const {
+    const Scene* const scenes[] = {active.get(), &kept};
+    for (const Scene* scene : scenes) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            if (WalkTree(scene->Root(i), includeInactive, visit)) {
+                return;
+            }
+        }
+    }
+}
+
+template <class Visit>
+bool World::WalkTree(GameObject& object, bool includeInactive, Visit& visit) {
+    if (object.IsDestroyed() || (!includeInactive && !object.ActiveSelf())) {
+        return false;
+    }
+    if (visit(object)) {
+        return true;
+    }
+    // By index: a visit may add children.
+    for (std::size_t i = 0; i < object.children.size(); ++i) {
+        if (WalkTree(*object.children[i], includeInactive, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <class T>
 T* World::FindComponent(bool includeInactive) const {

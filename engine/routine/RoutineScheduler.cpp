@@ -58,6 +58,9 @@ void RoutineScheduler::Pass(const std::vector<TaskPtr>& walked, const Visit& vis
 }
 
 void RoutineScheduler::Step() {
+    if (tasks.empty()) {
+        return;  // most ticks of most scenes run no routine
+    }
     // Routines started during the pass are appended; their waits began in this tick, so
     // they are not due yet.
     Pass(tasks, [this](const TaskPtr& task) {
@@ -68,6 +71,9 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::EndOfFrame() {
+    if (tasks.empty()) {
+        return;
+    }
     const auto waitsForEndOfFrame = [](const TaskPtr& task) {
         return !task->ended && task->wait == WaitKind::EndOfFrame;
     };

@@ -43,6 +43,9 @@ class RoutineScheduler {
         }
     }
     void StopAll();
+    /// Whether a routine with an owner is running: without one, stopping a whole tree's
+    /// routines needs no walk over its owners.
+    bool HasOwnedRoutines() const { return !routinesOf.empty(); }
     /// Routines started and not yet ended.
     std::size_t RunningCount() const;
 

@@ -29,9 +29,9 @@ SimplePool::SimplePool() {
 
 SimplePool* SimplePool::GetPool(std::string_view templatePath, int preload, bool persistent) {
     // A pool destroyed in this tick is still registered until it is freed; it does not count.
-    if (auto entry = allPools.find(templatePath);
-        entry != allPools.end() && !entry->second->IsDestroyed()) {
-        return entry->second;
+    if (SimplePool* registered = Registered(templatePath);
+        registered && !registered->IsDestroyed()) {
+        return registered;
     }
     const GameObject* loaded = BaseUtils::LoadTemplate(templatePath);
     engine::GameLoop* loop = engine::GameLoop::Current();
@@ -60,7 +60,7 @@ void SimplePool::DestroyPool(std::string_view templatePath) {
         return;
     }
     GameObject& holder = entry->second->Object();
-    allPools.erase(entry);
+    Unregister(entry);
     GameObject::Destroy(holder);
 }
 
@@ -101,6 +101,7 @@ GameObject* SimplePool::FastSpawn(Vector3 position, Vector3 rotation, Transform*
             continue;
         }
         slot.state = CloneState::Spawned;
+        lastSpawned = IndexOf(slot);
         clone->GetTransform().SetLocalPosition(position);
         clone->GetTransform().SetLocalEulerAngles(rotation);
         clone->GetTransform().SetParent(parent, false);
@@ -112,7 +113,7 @@ GameObject* SimplePool::FastSpawn(Vector3 position, Vector3 rotation, Transform*
         return nullptr;
     }
     GameObject& clone = CreateClone(position, rotation, parent);
-    AddSlot(clone, CloneState::Spawned);
+    lastSpawned = AddSlot(clone, CloneState::Spawned);
     Notify(clone, "OnSpawn");
     return &clone;
 }
@@ -146,8 +147,26 @@ void SimplePool::OnAwake() {
 void SimplePool::OnDestroy() {
     auto entry = allPools.find(templatePath);
     if (entry != allPools.end() && entry->second == this) {
-        allPools.erase(entry);
+        Unregister(entry);
     }
+}
+
+SimplePool* SimplePool::Registered(std::string_view templatePath) {
+    if (!lastEntry || lastEntry->first != templatePath) {
+        auto entry = allPools.find(templatePath);
+        if (entry == allPools.end()) {
+            return nullptr;
+        }
+        lastEntry = &*entry;
+    }
+    return lastEntry->second;
+}
+
+void SimplePool::Unregister(PoolMap::iterator entry) {
+    if (lastEntry == &*entry) {
+        lastEntry = nullptr;
+    }
+    allPools.erase(entry);
 }
 
 void SimplePool::Update() {
@@ -241,6 +260,10 @@ void SimplePool::DelayDespawn(GameObject& clone, CloneSlot& slot, float delay) {
 }
 
 const SimplePool::CloneSlot* SimplePool::Find(const GameObject& clone) const {
+    // The clone given back is most often the one handed out last: no hashing for it.
+    if (lastSpawned < slots.size() && slots[lastSpawned].clone.Get() == &clone) {
+        return &slots[lastSpawned];
+    }
     auto entry = slotByAddress.find(&clone);
     if (entry == slotByAddress.end()) {
         return nullptr;

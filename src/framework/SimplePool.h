@@ -113,12 +113,19 @@ class SimplePool : public engine::Component {
     std::size_t AddSlot(engine::GameObject& clone, CloneState state);
     std::unique_ptr<DelayedDestruction> TakeRecord();
 
+    /// The registered pool of the path, or null.
+    static SimplePool* Registered(std::string_view templatePath);
+    static void Unregister(PoolMap::iterator entry);
+
     static inline PoolMap allPools;
+    // The entry Registered found last: spawns mostly repeat a path. Reset when it is erased.
+    static inline const PoolMap::value_type* lastEntry = nullptr;
 
     std::vector<CloneSlot> slots;
     // Keyed by address; the slot's handle tells a live clone from a freed one there.
     std::unordered_map<const engine::GameObject*, std::size_t> slotByAddress;
     std::vector<std::size_t> cache;  // slots, taken from the end
+    std::size_t lastSpawned = 0;     // the slot handed out last, checked first by Find
     std::vector<std::unique_ptr<DelayedDestruction>> delayedDestructions;
     std::vector<std::unique_ptr<DelayedDestruction>> spareRecords;  // the recycling store
     int total = 0;

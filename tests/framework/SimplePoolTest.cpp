@@ -367,9 +367,11 @@ TEST_F(SimplePoolTest, AReplacedPoolLeavingDoesNotUnregisterItsSuccessor) {
     third.templatePath = kPoolPath;
     third.OnAwake();
     EXPECT_EQ(SimplePool::AllPools().at(kPoolPath), &third);
+    EXPECT_EQ(&Pool(), &third);  // the lookup just made for this path does not hold the old one
     engine::GameObject::Destroy(second.Object());
     loop.Tick(0.0);
     EXPECT_EQ(SimplePool::AllPools().at(kPoolPath), &third);
+    EXPECT_EQ(&Pool(), &third);
 }
 
 }  // namespace
