@@ -17,6 +17,7 @@
 #include "screens/HomeScene.h"
 #include "screens/PrivacyStatement.h"
 #include "settings/ComfortSettings.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr Vec2 kCaptionSize{440.0f, 56.0f};
 constexpr float kCaptionX = -90.0f;
 constexpr float kSwitchX = 200.0f;
 constexpr float kRowStep = 82.0f;
-constexpr float kFirstRowY = 175.0f;
+constexpr float kFirstRowY = 215.0f;
 
 /// The y of the settings panel's row `index`, counted from the top.
 float RowY(int index) {
@@ -84,6 +85,7 @@ constexpr ComfortRow kComfortRows[] = {
     {ComfortSettings::REDUCED_MOTION, "Reduced motion"},
     {ComfortSettings::HIGH_CONTRAST, "High contrast"},
     {ComfortSettings::LARGER_TEXT, "Larger text"},
+    {Settings::CLEARABLE_BOARDS, "Only boards that can be cleared"},
 };
 
 /// A comfort choice's caption and its button, named "ComfortSwitch.Toggle:" and the key.
@@ -123,7 +125,7 @@ std::string HomeDialogs::PrivacyPageLink() {
 
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
-    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 580.0f}, "Settings");
+    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 660.0f}, "Settings");
     GameObject& panel = PanelOf(dialog);
     AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", RowY(0)},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);
@@ -134,7 +136,7 @@ GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* texture
     }
     // The operation clicks for itself.
     UiParts::AddButton(panel, textures, "HomeScene.OnCloseDialogClick",
-                       {{0.0f, RowY(5) - 8.0f}, {240.0f, 68.0f}, ScenePalette::kButtonQuiet},
+                       {{0.0f, RowY(6) - 8.0f}, {240.0f, 68.0f}, ScenePalette::kButtonQuiet},
                        "Close", [&screen, &dialog] { screen.OnCloseDialogClick(dialog); })
         .playSoundClick = false;
     screen.Setting = &dialog;
