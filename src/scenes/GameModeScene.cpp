@@ -155,7 +155,7 @@ GameObject& AddTopBar(GameObject& canvas, TextureStore* textures, MapUI& view) {
 /// Says on the bar, between the level and the clock, that every level waits for a board
 /// that can be cleared.
 void AddClearableBadge(GameObject& bar) {
-    UiParts::AddLabel(bar, "ClearableBadge", {-300.0f, 0.0f}, {100.0f, 32.0f}, "Clearable boards",
+    UiParts::AddLabel(bar, "ClearableBadge", {-350.0f, 0.0f}, {150.0f, 32.0f}, "Clearable boards",
                       14, ScenePalette::kText)
         .SetBold(true);
 }
