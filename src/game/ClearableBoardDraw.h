@@ -18,8 +18,8 @@
 class ClearableBoardDraw {
   public:
     static constexpr int64_t kBudgetPerDraw = 20000;
-    /// A second of frames at 60 per second.
-    static constexpr int kSlices = 60;
+    /// A second and a half of frames at 60 per second.
+    static constexpr int kSlices = 90;
 
     ClearableBoardDraw(int rows, int cols, GameStrategy strategy);
 

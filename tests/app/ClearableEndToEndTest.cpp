@@ -119,7 +119,9 @@ TEST(ClearableBoardsSwitch, IsStoredAndAfterARestartTheGameScreenShowsItsBadge) 
     ASSERT_EQ(on.run.exitCode, 0) << on.run.errors;
     EXPECT_TRUE(on.Has("clearable", {{"level", 1}})) << "the stored choice was not read back";
     TempFolder plain;
-    ASSERT_EQ(PlayScreen(plain, ShootAt(plain, 20), 21).run.exitCode, 0);
+    const GameScreenRun off = PlayScreen(plain, ShootAt(plain, 20), 21);
+    ASSERT_EQ(off.run.exitCode, 0) << off.run.errors;
+    EXPECT_TRUE(off.Named("clearable").empty()) << "searched with the switch off";
     const Screenshot withBadge(folder, 20), without(plain, 20);
     ASSERT_TRUE(withBadge.Loaded() && without.Loaded());
     EXPECT_GT(withBadge.DifferencesIn(without, kBadgeX0, kBadgeY0, kBadgeX1, kBadgeY1), 40);

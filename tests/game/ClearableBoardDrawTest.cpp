@@ -119,9 +119,11 @@ TEST(ClearableBoardSlicesTest, TakeTheOrdinaryBoardWhenTheyRunOut) {
     const Matrix ordinary = CoreGame::CreateMatrix(size.row, size.col);
     DealDraws::Start(3, 1);
     ClearableBoardDraw search(size.row, size.col, GameStrategy::Normal);
-    // One node a slice is too little for a board of 64 pairs.
+    // 30 nodes in all, then empty slices: too little for any board of 64 pairs.
     int slices = 1;
-    while (!search.Step(1)) {
+    bool ended = search.Step(30);
+    while (!ended) {
+        ended = search.Step(0);
         ++slices;
     }
     Random::SetBoardDraw(nullptr);
