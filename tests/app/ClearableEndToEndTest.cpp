@@ -14,7 +14,7 @@
 #include "TempFolder.h"
 #include "board/BoardSolver.h"
 #include "board/GameStrategy.h"
-#include "board/Matrix.h"
+#include "rules/BoardJson.h"
 #include "settings/IntArrayEncoding.h"
 
 namespace {
@@ -23,16 +23,6 @@ using nlohmann::json;
 
 constexpr int kClearableNormalRows = 7;
 constexpr int kClearableNormalCols = 12;
-
-Matrix MatrixOfTrace(const json& board) {
-    Matrix matrix(static_cast<int>(board.size()), static_cast<int>(board[0].size()));
-    for (int r = 0; r < matrix.Rows(); ++r) {
-        for (int c = 0; c < matrix.Cols(); ++c) {
-            matrix(r, c) = board[r][c].get<int32_t>();
-        }
-    }
-    return matrix;
-}
 
 /// The saved Time game at Normal, at `level`, its board only `cards` (row, col, picture).
 json StoredTimeGame(int level, const std::vector<std::vector<int>>& cards) {
@@ -83,7 +73,7 @@ class ClearableNewLevelTest : public ::testing::TestWithParam<NewLevelCase> {
 TEST_P(ClearableNewLevelTest, IsABoardTheSolverClearsTheSameForTheSameDeal) {
     const json board = BoardOfLevel();
     ASSERT_FALSE(board.is_null()) << "no board of level " << GetParam().level;
-    BoardSolver solver(MatrixOfTrace(board), GameStrategyForLevel(GetParam().level), 1000000);
+    BoardSolver solver(BoardJson::Read(board), GameStrategyForLevel(GetParam().level), 1000000);
     EXPECT_EQ(solver.Run(), SolveStatus::Solvable);
     EXPECT_EQ(BoardOfLevel(), board);
 }
@@ -157,7 +147,7 @@ TEST_P(LostBoardAnswerTest, TheLosePopupSaysWhetherTheBoardCouldBeCleared) {
               run.FrameOf("frame", {{"name", "LosePopup"}, {"action", "shown"}}));
     EXPECT_EQ(answers[1]["text"], GetParam().answer);
 
-    BoardSolver solver(MatrixOfTrace(run.Named("board").back()["board"]), GameStrategy::Normal,
+    BoardSolver solver(BoardJson::Read(run.Named("board").back()["board"]), GameStrategy::Normal,
                        1000000);
     const std::vector<json> marked = run.Named("marked");
     if (solver.Run() != SolveStatus::Solvable) {
