@@ -30,8 +30,9 @@ void CountdownModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
 
 void CountdownModeManager::Update() {
     // The clock starts with the game, and only the pause stops it: it also runs while a
-    // pair is removed and while a reshuffle waits.
-    if (fsm == nullptr || isPause) {
+    // pair is removed and while a reshuffle waits. It stops while the next level waits for
+    // a clearable board, which has no clock of its own yet.
+    if (fsm == nullptr || isPause || CurrentState() == GameState::CreateNextLevel) {
         return;
     }
     remainTime -= static_cast<float>(engine::Time::DeltaTime());

@@ -21,6 +21,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/trace/Trace.h"
 #include "events/EventDispatcher.h"
+#include "game/ClearableBoardDraw.h"
 #include "game/DealCode.h"
 #include "game/DealDraws.h"
 #include "game/DifficultLevelNames.h"
@@ -30,6 +31,7 @@
 #include "game/ModeStartValues.h"
 #include "game/SaturatingAdd.h"
 #include "game/SavedGameCheck.h"
+#include "game/SolverSlices.h"
 #include "game/StoredGame.h"
 #include "settings/Settings.h"
 
@@ -155,7 +157,9 @@ void GameManager::NewGame() {
 
 void GameManager::BuildBoard() {
     pairNum = (row - 2) * (col - 2) / 2;
-    matrix = std::make_shared<Matrix>(CoreGame::CreateMatrix(row, col));
+    matrix = std::make_shared<Matrix>(preparedBoard ? std::move(*preparedBoard)
+                                                    : CoreGame::CreateMatrix(row, col));
+    preparedBoard.reset();
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     if (currentPairCellIds.Empty()) {
         ResetMap();
@@ -276,7 +280,7 @@ engine::Routine GameManager::ResetMapWithNotice() {
 void GameManager::SaveGame() {
     // Before the first board or restore there is nothing of this game to keep, and writing
     // the empty counts would destroy the game stored earlier.
-    if (matrix == nullptr) {
+    if (matrix == nullptr || boardSearch != nullptr) {
         return;
     }
     Settings::SetGameMode(static_cast<int>(gameMode));
@@ -325,10 +329,32 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState /*state*/,
     // continued from a save deals its next levels as the game that saved it would have.
     DealDraws::Start(deal, level);
     PlayOnce(&SoundBase::levelComplete);
+    if (offersClearableBoards && Settings::ClearableBoards()) {
+        StartRoutine(StartLevelOnClearableBoard());
+    } else {
+        StartLevel();
+    }
+}
+
+void GameManager::StartLevel() {
     NewGame();
     // At once, so that no older board (of a lost game) is ever stored beside this game.
     SaveGame();
     RequestState(GameState::EnterLevel);
+}
+
+engine::Routine GameManager::StartLevelOnClearableBoard() {
+    boardSearch = std::make_unique<ClearableBoardDraw>(row, col, GetGameStrategy(level));
+    while (!boardSearch->Step(SolverSlices::kNodesPerFrame)) {
+        co_await engine::NextFrame{};
+    }
+    engine::Trace::Emit("clearable", {{"level", level},
+                                      {"found", boardSearch->Found()},
+                                      {"draws", boardSearch->Draws()},
+                                      {"nodes", boardSearch->Nodes()}});
+    preparedBoard = boardSearch->Board();
+    boardSearch.reset();
+    StartLevel();
 }
 
 void GameManager::StateMachineEnter_EndLevel(GameState /*state*/,

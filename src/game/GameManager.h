@@ -23,6 +23,7 @@
 #include "game/GameMode.h"
 #include "game/GameState.h"
 
+class ClearableBoardDraw;
 class GameScene;
 class GameStatsRecorder;
 class IBoardView;
@@ -119,6 +120,10 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     /// Setting: whether this game counts in the player's statistics (the game screens of
     /// the four modes); read by Initialize. Off for the demo and simulated games.
     bool keepsStatistics = false;
+    /// Setting: whether this game may hold each new level until the solver finds a board
+    /// it can clear, when the player's ClearableBoards choice is on (the game screens of the
+    /// four modes). Off for the demo and simulated games.
+    bool offersClearableBoards = false;
 
     /// Called at the end of every ResetMap, once currentPairCellIds is set. For observers
     /// outside the game (the simulation reports reshuffles through it); empty by default.
@@ -155,6 +160,11 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     void TakeDeal(uint64_t number);
     /// One more of the statistics' figure, when this game keeps them.
     void CountForStatistics(int GameFigures::*figure);
+    /// The new level's board, saved, and play.
+    void StartLevel();
+    /// Searches a clearable board a frame's slice at a time, then starts the level on it
+    /// (or on the level's ordinary board when none was found in time).
+    engine::Routine StartLevelOnClearableBoard();
 
     static inline GameManager* instance = nullptr;  // cache of Instance(); cleared on destroy
     GameStatsRecorder* statistics = nullptr;        // beside the manager; null without statistics
@@ -164,4 +174,9 @@ class GameManager : public engine::Component, public StateHandlerOwner {
     uint64_t deal = 0;
     /// The deal the options ask a new game to play ("deal"), if any.
     std::optional<uint64_t> chosenDeal;
+    /// While the next level waits for a clearable board; the game is not saved meanwhile,
+    /// so the store keeps the last played position.
+    std::unique_ptr<ClearableBoardDraw> boardSearch;
+    /// The board the next BuildBoard takes instead of drawing one.
+    std::optional<Matrix> preparedBoard;
 };

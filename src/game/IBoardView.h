@@ -34,4 +34,7 @@ class IBoardView {
     virtual void ShowLoseDialog() = 0;
     /// The current theme changed: every shown card takes its picture from it at once.
     virtual void ChangeTheme() = 0;
+    /// Marks the two cells as a hint does, without using one; a view without markers
+    /// shows nothing.
+    virtual void MarkPair(const Cell& /*a*/, const Cell& /*b*/) {}
 };

@@ -33,6 +33,7 @@
 #include "scenes/SurvivalBuyDialogs.h"
 #include "scenes/UiParts.h"
 #include "screens/SceneManager.h"
+#include "settings/Settings.h"
 #include "view/CardTemplate.h"
 #include "view/DrawingLayers.h"
 #include "view/EventView.h"
@@ -127,7 +128,7 @@ MapUI& AddBoardView(engine::Scene& scene, TextureStore* textures, GameManager& m
 }
 
 /// Level on the left, the countdown bar with its clock in the middle, the score on the right.
-void AddTopBar(GameObject& canvas, TextureStore* textures, MapUI& view) {
+GameObject& AddTopBar(GameObject& canvas, TextureStore* textures, MapUI& view) {
     GameObject& bar = UiParts::AddImage(canvas, "TopBar", {0.0f, kBarY}, kBarSize, engine::Sprite{},
                                         ScenePalette::kBar)
                           .Object();
@@ -148,6 +149,15 @@ void AddTopBar(GameObject& canvas, TextureStore* textures, MapUI& view) {
         &UiParts::AddLabel(view.countDownBar->Object(), "CountdownText", {0.0f, 0.0f},
                            {200.0f, 30.0f}, "00:00", 22, ScenePalette::kPanelText);
     view.countdownText->SetBold(true);
+    return bar;
+}
+
+/// Says on the bar, between the level and the clock, that every level waits for a board
+/// that can be cleared.
+void AddClearableBadge(GameObject& bar) {
+    UiParts::AddLabel(bar, "ClearableBadge", {-350.0f, 0.0f}, {150.0f, 32.0f}, "Clearable boards",
+                      14, ScenePalette::kText)
+        .SetBold(true);
 }
 
 ButtonLook SideButton(float x, float y, engine::Color color) {
@@ -264,10 +274,14 @@ void GameModeScene::Build(engine::Scene& scene, GameMode mode, TextureStore* tex
     parts.screen->gameManager = parts.manager;
     // The demo builds the Leisure screen under a scene of its own: only real games count.
     parts.manager->keepsStatistics = IsGameScene(scene.Name());
+    parts.manager->offersClearableBoards = parts.manager->keepsStatistics;
     MapUI& view = AddBoardView(scene, textures, *parts.manager);
 
     GameObject& hud = AddCanvas(scene, "Canvas", 0);
-    AddTopBar(hud, textures, view);
+    GameObject& bar = AddTopBar(hud, textures, view);
+    if (parts.manager->offersClearableBoards && Settings::ClearableBoards()) {
+        AddClearableBadge(bar);
+    }
     AddSideButtons(hud, textures, *parts.screen, view);
     if (mode == GameMode::Survival) {
         SurvivalBuyDialogs::Build(hud, textures, static_cast<SurvivalModeScene&>(*parts.screen));

@@ -83,18 +83,24 @@ void BuildPausePopup(GameObject& host, TextureStore* textures, GameManager& mana
     }
 }
 
-void BuildLosePopup(GameObject& host, TextureStore* textures) {
-    constexpr Vec2 size{620.0f, 380.0f};
+void BuildLosePopup(GameObject& host, TextureStore* textures, GameManager& manager) {
+    // Wide enough for the answer to "Could it be cleared?" on one line, low enough to leave
+    // some of the board, where the answer marks two cards, in sight.
+    constexpr Vec2 size{1000.0f, 340.0f};
     GameObject* panel = nullptr;
     auto& popup = AddPopup<LosePopup>(host, textures, "LosePopup", size, "Game over", panel);
+    popup.gameManager = &manager;
+    popup.answerLabel =
+        &UiParts::AddLabel(*panel, "Cleared", {0.0f, 80.0f}, {size.x - 60.0f, 40.0f}, "", 20,
+                           ScenePalette::kPanelText);
     UiParts::AddButton(*panel, textures, "LosePopup.ReplayDeal",
-                       {{0.0f, 50.0f}, {360.0f, 84.0f}, ScenePalette::kButton}, "Replay this deal",
+                       {{0.0f, -5.0f}, {360.0f, 84.0f}, ScenePalette::kButton}, "Replay this deal",
                        [&popup] { popup.ReplayDeal(); });
     UiParts::AddButton(*panel, textures, "LosePopup.ResetGame",
-                       {{-150.0f, -60.0f}, {260.0f, 84.0f}, ScenePalette::kButton}, "New game",
+                       {{-150.0f, -105.0f}, {260.0f, 84.0f}, ScenePalette::kButton}, "New game",
                        [&popup] { popup.ResetGame(); });
     UiParts::AddButton(*panel, textures, "LosePopup.GoHome",
-                       {{150.0f, -60.0f}, {260.0f, 84.0f}, ScenePalette::kButtonQuiet}, "Home",
+                       {{150.0f, -105.0f}, {260.0f, 84.0f}, ScenePalette::kButtonQuiet}, "Home",
                        [&popup] { popup.GoHome(); });
 }
 
@@ -180,7 +186,7 @@ HUD1& Build(GameObject& canvas, TextureStore* textures, GameManager& manager) {
     overlay.SetEnabled(false);  // the host turns it on with the first popup
     auto& hud = host.AddComponent<HUD1>();
     BuildPausePopup(host, textures, manager);
-    BuildLosePopup(host, textures);
+    BuildLosePopup(host, textures, manager);
     BuildYesNoPopup(host, textures);
     BuildChangeThemePopup(host, textures, hud);
     host.AddComponent<AutoAssignFields>().component = engine::HandleOf<engine::Component>(hud);

@@ -17,6 +17,7 @@
 #include "screens/HomeScene.h"
 #include "screens/PrivacyStatement.h"
 #include "settings/ComfortSettings.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -28,16 +29,16 @@ constexpr Vec2 kSwitchSize{76.0f, 76.0f};
 constexpr Vec2 kCaptionSize{440.0f, 56.0f};
 constexpr float kCaptionX = -90.0f;
 constexpr float kSwitchX = 200.0f;
-constexpr float kRowStep = 82.0f;
-constexpr float kFirstRowY = 175.0f;
+constexpr float kRowStep = 78.0f;
+constexpr float kFirstRowY = 205.0f;
 
 /// The y of the settings panel's row `index`, counted from the top.
 float RowY(int index) {
     return kFirstRowY - kRowStep * static_cast<float>(index);
 }
 
-void AddCaption(GameObject& panel, const std::string& caption, float y) {
-    UiParts::AddLabel(panel, caption + "Caption", {kCaptionX, y}, kCaptionSize, caption, 30,
+void AddCaption(GameObject& panel, const std::string& caption, float y, int fontSize = 30) {
+    UiParts::AddLabel(panel, caption + "Caption", {kCaptionX, y}, kCaptionSize, caption, fontSize,
                       ScenePalette::kPanelText)
         .SetBold(true);
 }
@@ -78,17 +79,19 @@ void AddSwitch(GameObject& panel, TextureStore* textures, const SwitchLook& look
 struct ComfortRow {
     std::string_view key;
     const char* caption;
+    int fontSize = 30;  ///< smaller for a caption that would not fit its box
 };
 
 constexpr ComfortRow kComfortRows[] = {
     {ComfortSettings::REDUCED_MOTION, "Reduced motion"},
     {ComfortSettings::HIGH_CONTRAST, "High contrast"},
     {ComfortSettings::LARGER_TEXT, "Larger text"},
+    {Settings::CLEARABLE_BOARDS, "Only boards that can be cleared", 24},
 };
 
 /// A comfort choice's caption and its button, named "ComfortSwitch.Toggle:" and the key.
 void AddComfortSwitch(GameObject& panel, TextureStore* textures, const ComfortRow& row, float y) {
-    AddCaption(panel, row.caption, y);
+    AddCaption(panel, row.caption, y, row.fontSize);
     RippleButton& button = UiParts::AddButton(
         panel, textures, "ComfortSwitch.Toggle:" + std::string(row.key),
         {{kSwitchX, y}, {140.0f, kSwitchSize.y}, ScenePalette::kButton}, "Off", nullptr);
@@ -123,7 +126,7 @@ std::string HomeDialogs::PrivacyPageLink() {
 
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
-    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 580.0f}, "Settings");
+    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 640.0f}, "Settings");
     GameObject& panel = PanelOf(dialog);
     AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", RowY(0)},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);
@@ -134,7 +137,7 @@ GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* texture
     }
     // The operation clicks for itself.
     UiParts::AddButton(panel, textures, "HomeScene.OnCloseDialogClick",
-                       {{0.0f, RowY(5) - 8.0f}, {240.0f, 68.0f}, ScenePalette::kButtonQuiet},
+                       {{0.0f, RowY(6) - 8.0f}, {240.0f, 68.0f}, ScenePalette::kButtonQuiet},
                        "Close", [&screen, &dialog] { screen.OnCloseDialogClick(dialog); })
         .playSoundClick = false;
     screen.Setting = &dialog;

@@ -35,6 +35,8 @@ class Settings {
     static constexpr std::string_view MUSIC = "Music";  // int, 1 = on; absent = on
     static constexpr std::string_view SOUND = "Sound";  // int, 1 = on; absent = on
     static constexpr std::string_view PRIVACY_STATEMENT = "PrivacyStatement";  // 1 = accepted
+    // boolean; absent = off: each new level waits for a board the solver can clear
+    static constexpr std::string_view CLEARABLE_BOARDS = "ClearableBoards";
     static constexpr std::string_view UNLOCK = "unlock";  // after a theme's id; boolean
 
     /// Which saved game the keys below address (0 or 1). Not stored: 0 at every start.
@@ -89,6 +91,7 @@ class Settings {
     static std::optional<std::string> CurrentTheme();
     static void SetCurrentTheme(std::string_view themeId);
     static bool ThemeChanged() { return GetBool(THEME_CHANGED); }
+    static bool ClearableBoards() { return GetBool(CLEARABLE_BOARDS); }
     static void SetThemeChanged(bool value) { SetBool(THEME_CHANGED, value); }
 
     /// The boolean encoding: true exactly when the stored int is 1.

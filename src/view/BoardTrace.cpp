@@ -20,6 +20,12 @@ engine::Trace::Fields BoardJson(const Matrix& board) {
     return rows;
 }
 
+void TwoCells(std::string_view event, const Cell& a, const Cell& b) {
+    if (engine::Trace::Enabled()) {
+        engine::Trace::Emit(event, {{"a", CellJson(a)}, {"b", CellJson(b)}});
+    }
+}
+
 }  // namespace
 
 namespace BoardTrace {
@@ -63,9 +69,11 @@ void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Mat
 }
 
 void Hint(const Cell& a, const Cell& b) {
-    if (engine::Trace::Enabled()) {
-        engine::Trace::Emit("hint", {{"a", CellJson(a)}, {"b", CellJson(b)}});
-    }
+    TwoCells("hint", a, b);
+}
+
+void Marked(const Cell& a, const Cell& b) {
+    TwoCells("marked", a, b);
 }
 
 void Reshuffle(const Matrix& board) {

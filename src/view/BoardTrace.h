@@ -23,6 +23,8 @@ void Pair(const Cell& a, const Cell& b, const std::vector<Cell>& path, const Mat
           int score);
 /// "hint": the two cells a hint shows.
 void Hint(const Cell& a, const Cell& b);
+/// "marked": the two cells marked for the lose popup's answer.
+void Marked(const Cell& a, const Cell& b);
 /// "reshuffle": the board after a shuffle.
 void Reshuffle(const Matrix& board);
 /// "undo": the board and score after a pair was taken back.

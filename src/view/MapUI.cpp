@@ -573,11 +573,20 @@ void MapUI::Search() {
     const auto [firstId, secondId] = *gameManager->currentPairCellIds.First();
     const Cell first = BaseUtil::GetCellById(firstId, rowNum, colNum);
     const Cell second = BaseUtil::GetCellById(secondId, rowNum, colNum);
+    ShowMarkers(first, second);
+    BoardTrace::Hint(first, second);
+    gameManager->decreaseSearchNum();
+}
+
+void MapUI::MarkPair(const Cell& a, const Cell& b) {
+    ShowMarkers(a, b);
+    BoardTrace::Marked(a, b);
+}
+
+void MapUI::ShowMarkers(const Cell& first, const Cell& second) {
     ShowMarker(firstTarget, first);
     ShowMarker(secondTarget, second);
-    BoardTrace::Hint(first, second);
     hasHint = true;
-    gameManager->decreaseSearchNum();
 }
 
 void MapUI::ShowMarker(engine::GameObject* marker, const Cell& cell) const {

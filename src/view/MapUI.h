@@ -88,6 +88,8 @@ class MapUI : public engine::Component, public IBoardView {
     /// Shows the manager's joinable pair with blinking markers and uses one hint; nothing
     /// without a known pair or while a hint shows.
     void Search();
+    /// The hint's markers on the two cells, traced as "marked", no hint used.
+    void MarkPair(const Cell& a, const Cell& b) override;
     /// Uses a shuffle if one is left; the last one, or none, opens the shuffle offer.
     void Shuffe();
     /// The shuffle offer: a watched video reshuffles without using a count.
@@ -190,6 +192,8 @@ class MapUI : public engine::Component, public IBoardView {
     engine::GameObject* CardAt(const Cell& cell) const;
     /// Puts a marker on the cell, keeping its z, and starts its blinking afresh.
     void ShowMarker(engine::GameObject* marker, const Cell& cell) const;
+    /// Both markers, on the two cells; a hint shows until the board changes.
+    void ShowMarkers(const Cell& first, const Cell& second);
     void Reshuffle();
     /// A reward that does nothing once this view is gone (a video can outlast a screen).
     std::function<void()> WhileAlive(void (MapUI::*aid)());
