@@ -62,9 +62,15 @@ void HUD::Pop() {
 
 void HUD::DismissAllFrames() {
     while (!frames.empty()) {
-        Unlink().Dismiss(false);
+        MonoFrame& frame = Unlink();
+        frame.Dismiss(false);
+        Observe(frame, FrameEvent::Dismissed);
     }
     EnableOverlay(false);
+}
+
+IFrame* HUD::Current() const {
+    return frames.empty() ? nullptr : frames.back();
 }
 
 void HUD::SwitchAllScroll(MonoFrame& frame, bool enable) {
@@ -144,8 +150,8 @@ bool HUD::OnStack(const IFrame& frame) const {
     return std::find(frames.begin(), frames.end(), &frame) != frames.end();
 }
 
-IFrame& HUD::Unlink() {
-    IFrame& top = *frames.back();
+MonoFrame& HUD::Unlink() {
+    MonoFrame& top = *frames.back();
     frames.pop_back();
     top.SetListener(nullptr);
     return top;

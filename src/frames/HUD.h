@@ -20,7 +20,7 @@ class SuperImage;
 class HUD : public engine::Component, public IFrameListener {
   public:
     /// The stack, bottom first: the frames belong to the scene and are borrowed while on it.
-    using FrameStack = std::vector<IFrame*>;
+    using FrameStack = std::vector<MonoFrame*>;
 
     HUD() { SetUpdates(true); }
 
@@ -32,10 +32,12 @@ class HUD : public engine::Component, public IFrameListener {
               bool pauseCurrent);
     /// Closes the current frame, animated, if it is dismissable.
     void Pop();
-    /// Empties the stack at once: every frame dismissed without animation, no reports.
+    /// Empties the stack at once: every frame dismissed without animation, top first, and
+    /// nothing beneath resumed. The host handles no report of theirs, but `onFrameEvent`
+    /// hears each dismissal, so that an observer's stack empties with the host's.
     void DismissAllFrames();
     /// The top of the stack, or null.
-    IFrame* Current() const { return frames.empty() ? nullptr : frames.back(); }
+    IFrame* Current() const;
     const FrameStack& GetFrames() const { return frames; }
 
     /// Enables or disables the scroll views on the frame's active objects; none while the
@@ -74,7 +76,7 @@ class HUD : public engine::Component, public IFrameListener {
     void HoleAround(const MonoFrame& frame);
     bool OnStack(const IFrame& frame) const;
     /// Takes the top frame off, clearing its listener so that it reports to nobody.
-    IFrame& Unlink();
+    MonoFrame& Unlink();
     void Observe(MonoFrame& frame, FrameEvent event);
 
     FrameStack frames;

@@ -103,6 +103,9 @@ TEST_P(PairlineUnlockedTheme, ChosenInTheChooserItRepicturesEveryCardButNotTheTo
     ASSERT_EQ(run.run.exitCode, 0) << run.run.errors;
     EXPECT_FALSE(run.Has("frame", {{"name", "YesNoPopup"}})) << "an unlocked theme asked again";
     EXPECT_TRUE(run.Has("pause", {{"frame", kChosen}, {"isPause", false}})) << "the chooser stayed";
+    EXPECT_TRUE(run.Has(
+        "frame", {{"frame", kChosen}, {"name", "ChangeThemePopup"}, {"action", "dismissed"}}))
+        << "the chooser closed unseen by the trace";
     const Screenshot before(folder, 9), after(folder, kChosen);
     ASSERT_TRUE(before.Loaded() && after.Loaded());
     EXPECT_EQ(ThemeUnchangedCards(run, before, after), std::vector<std::string>{});

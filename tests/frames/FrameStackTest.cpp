@@ -134,10 +134,11 @@ TEST(FrameStack, TransitionsFollowTheStateTable) {
          "A:Shown B:Hidden C:Hidden",
          kShowA,
          "hole A"},
-        {"dismiss all empties the stack without reports",
+        {"dismiss all empties the stack, the observer hearing each frame leave",
          {ShowStep('A'), ShowPausing('B'), ShowStep('C'), kDismissAll},
          "A:Hidden B:Hidden C:Hidden",
-         Then(kShowAPauseForB, {"C.Show", "OnShown C", "C.Dismiss", "B.Dismiss", "A.Dismiss"}),
+         Then(kShowAPauseForB, {"C.Show", "OnShown C", "C.Dismiss", "OnDismissed C", "B.Dismiss",
+                                "OnDismissed B", "A.Dismiss", "OnDismissed A"}),
          "off"},
         {"a frame dismissed by a show leaves the one beneath paused until the show ends",
          {ShowStep('A'), ShowPausing('B'), ShowDismissing('C'), kPop},
@@ -148,7 +149,8 @@ TEST(FrameStack, TransitionsFollowTheStateTable) {
         {"after dismiss all any frame may be shown again",
          {ShowStep('A'), ShowPausing('B'), kDismissAll, ShowStep('B')},
          "A:Hidden B:Shown C:Hidden",
-         Then(kShowAPauseForB, {"B.Dismiss", "A.Dismiss", "B.Show", "OnShown B"}),
+         Then(kShowAPauseForB,
+              {"B.Dismiss", "OnDismissed B", "A.Dismiss", "OnDismissed A", "B.Show", "OnShown B"}),
          "hole B"},
     };
     for (const StackCase& c : cases) {

@@ -1,6 +1,7 @@
 #include "TraceReport.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <string_view>
 
@@ -8,9 +9,15 @@
 
 namespace {
 
-// The game screens' pause dialog answers the back key by growing again, by design; only its
-// resume and exit buttons leave it, so the closing keys cannot close it.
-constexpr std::string_view kBackProofDialog = "PauseDialog";
+// The game screens' back key only opens the pause dialog, by design: the pause dialog grows
+// again and only its resume and exit buttons leave it, and the Survival screen's buy dialogs
+// close only by their own button or a purchase. The closing keys cannot close them.
+constexpr std::array<std::string_view, 4> kBackProofDialogs = {"PauseDialog", "buyHintDialog",
+                                                               "buyTimeDialog", "buyShuffleDialog"};
+
+bool BackProof(const std::string& dialog) {
+    return std::ranges::find(kBackProofDialogs, dialog) != kBackProofDialogs.end();
+}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
@@ -68,7 +75,7 @@ void TraceReport::Take(const std::string& line, uint64_t closingFrame) {
             kind == "frame" ? event.value("action", "") == "dismissed" : !event.value("open", true);
         // One popup or dialog shown again while open is still one.
         const auto found = std::find(open.begin(), open.end(), name);
-        if (opened && found == open.end() && name != kBackProofDialog) {
+        if (opened && found == open.end() && !BackProof(name)) {
             open.push_back(name);
         } else if (closed && found != open.end()) {
             open.erase(found);

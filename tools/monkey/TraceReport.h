@@ -9,7 +9,8 @@
 
 /// Reads the trace of one run. The popups (the "frame" events) and the screens' dialogs
 /// (the "dialog" events) count as open from shown to dismissed, or from open to closed, or
-/// until the next scene; the pause dialog, which the back key cannot close, does not count.
+/// until the next scene; the pause dialog and the buy dialogs, which the back key cannot
+/// close, do not count.
 class TraceReport {
   public:
     /// `closingFrame`: the tick from which on the stack must have emptied at some moment,
