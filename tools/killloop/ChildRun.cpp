@@ -35,6 +35,14 @@ int OpenForOutput(const std::filesystem::path& path) {
     ::dup2(nothing, 0);
     ::dup2(output, 1);
     ::dup2(errors, 2);
+    // A probe started in the background by a script inherits ignored SIGINT and SIGQUIT
+    // (and may block signals): the game must start with the signals a terminal would send.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        ::signal(number, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
 }
