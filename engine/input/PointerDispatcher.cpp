@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/input/TopmostTarget.h"
 
 namespace engine {
 
@@ -24,13 +24,7 @@ void PointerDispatcher::Poll() {
 }
 
 PointerTarget* PointerDispatcher::TopmostAt(ScreenPoint point) const {
-    PointerTarget* topmost = nullptr;
-    for (PointerTarget* target : world->FindComponents<PointerTarget>()) {
-        if (target->HitBy(point) && (!topmost || target->DrawOrder() >= topmost->DrawOrder())) {
-            topmost = target;
-        }
-    }
-    return topmost;
+    return TopmostTargetAt(*world, point);
 }
 
 void PointerDispatcher::Press(ScreenPoint position) {

@@ -32,10 +32,6 @@ void CallHook(const PointerTarget& target, const char* hook, F&& call) {
 
 }  // namespace
 
-bool PointerTarget::HitBy(ScreenPoint point) const {
-    return IsActiveAndEnabled() && interactable && ScreenBounds().Contains(point);
-}
-
 void PointerTarget::SendDown(ScreenPoint position) {
     CallHook(*this, "OnPointerDown", [&] { OnPointerDown(position); });
 }

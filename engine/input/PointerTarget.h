@@ -21,8 +21,6 @@ class PointerTarget : public Component {
     /// A target that is not interactable is passed over, as if absent.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    /// Active and enabled, interactable, and the point inside its rectangle.
-    bool HitBy(ScreenPoint point) const;
     /// A press on it that turns into a drag (the pointer moved further than
     /// PointerDispatcher::kDragThreshold) ends without a click: true for targets inside
     /// something the drag moves, such as a scroll view.

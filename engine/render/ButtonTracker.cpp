@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/TopmostTarget.h"
+#include "engine/input/TargetAreas.h"
 #include "engine/render/Button.h"
 #include "engine/trace/Trace.h"
 
@@ -13,17 +13,12 @@ namespace engine {
 
 namespace {
 
-/// A tap on the centre must reach the button itself: one under a popup's blocker cannot be
-/// tapped, so it is not listed.
-bool Uncovered(const World& world, const Button& button, const ScreenRect& rect) {
+/// Can be tapped now: with an area, and a tap on its centre reaches the button itself, not a
+/// blocker drawn over it such as a popup's. (The areas hold only the targets that are shown
+/// and interactable.)
+bool Reachable(const TargetAreas& areas, const Button& button, const ScreenRect& rect) {
     const ScreenPoint centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    return TopmostTargetAt(world, centre) == &button;
-}
-
-/// Can be tapped now: shown, interactable, with an area, and not under a blocker.
-bool Reachable(const World& world, const Button& button, const ScreenRect& rect) {
-    return button.IsActiveAndEnabled() && button.Interactable() && rect.width > 0.0f &&
-           rect.height > 0.0f && Uncovered(world, button, rect);
+    return rect.width > 0.0f && rect.height > 0.0f && areas.TopmostAt(centre) == &button;
 }
 
 /// "#" and the object's names from the root down, joined by "/": what the focus knows an
@@ -55,14 +50,20 @@ Trace::Fields ButtonsEvent(const std::vector<NamedButton>& buttons) {
 
 ButtonTracker::Lists ButtonTracker::ReachableButtons(const World& world) {
     Lists lists;
-    for (const Button* button : world.FindComponents<Button>()) {
+    // Every button asks which target is topmost at its centre: the rectangles are taken once.
+    const TargetAreas areas(world);
+    for (const TargetAreas::Area& area : areas.All()) {
+        const auto* button = dynamic_cast<const Button*>(area.target);
+        if (!button) {
+            continue;
+        }
         const bool named = !button->TraceName().empty();
         // A blocker has no listeners: a tap on it does nothing, so the focus skips it.
         if (!named && button->onClick.ListenerCount() == 0) {
             continue;
         }
-        const ScreenRect rect = button->ScreenBounds();
-        if (!Reachable(world, *button, rect)) {
+        const ScreenRect& rect = area.bounds;
+        if (!Reachable(areas, *button, rect)) {
             continue;
         }
         if (named) {
