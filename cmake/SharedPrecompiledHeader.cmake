@@ -5,17 +5,6 @@ set(PAIRLINE_SHARED_HEADERS
   <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility>
   <variant> <vector>)
 
-# Every target defined under dir or its subfolders, as a list in out.
-function(pairline_targets_under dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    pairline_targets_under(${subdir} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 # Makes the compiled targets under the given folders reuse one precompiled copy of the
 # shared headers. Targets with a header of their own keep it. Those that link a pkg-config
 # package are left out: SDL's flags define _REENTRANT, under which GCC refuses the copy.
