@@ -27,8 +27,8 @@ using engine::Vec2;
 
 constexpr Vec2 kSwitchSize{76.0f, 76.0f};
 constexpr Vec2 kCaptionSize{440.0f, 56.0f};
-constexpr float kCaptionX = -90.0f;
-constexpr float kSwitchX = 200.0f;
+constexpr float kCaptionX = -110.0f;
+constexpr float kSwitchX = 240.0f;
 constexpr float kRowStep = 78.0f;
 constexpr float kFirstRowY = 205.0f;
 
@@ -126,7 +126,7 @@ std::string HomeDialogs::PrivacyPageLink() {
 
 GameObject& HomeDialogs::BuildSettings(GameObject& canvas, TextureStore* textures,
                                        HomeScene& screen) {
-    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {660.0f, 640.0f}, "Settings");
+    GameObject& dialog = AddDimmedPanel(canvas, textures, "Setting", {760.0f, 640.0f}, "Settings");
     GameObject& panel = PanelOf(dialog);
     AddSwitch(panel, textures, {"MusicButton.ToggleMusic", "Music", "icon_music", RowY(0)},
               &MusicButton::musicIcon, &MusicButton::ToggleMusic);

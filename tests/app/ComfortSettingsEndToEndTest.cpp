@@ -289,7 +289,7 @@ TEST_F(PairlineComfort, HighContrastDrawsTheLineWiderWithAWhiteEdge) {
     EXPECT_TRUE(contrast.whiteAbove && contrast.whiteBelow) << "no white edge";
 }
 
-// A caption of the settings panel is drawn larger, still inside its box, which ends 70
+// A caption of the settings panel is drawn larger, still inside its box, which ends 130
 // pixels left of its switch's centre and is 440 wide.
 TEST(PairlineComfortDialogs, LargerTextDrawsTheCaptionsLargerInsideTheirBoxes) {
     struct Extent {
@@ -312,7 +312,7 @@ TEST(PairlineComfortDialogs, LargerTextDrawsTheCaptionsLargerInsideTheirBoxes) {
         // The caption's dark ink, column by column, left of the switch.
         extent.left = extent.centre;
         extent.right = 0;
-        for (int x = extent.centre - 530; x < rect[0].get<int>(); ++x) {
+        for (int x = extent.centre - 590; x < rect[0].get<int>(); ++x) {
             const bool ink = ComfortCount(shot, x, y0, x + 1, y1, [](Screenshot::Rgba pixel) {
                                  return std::abs(pixel.r - 31) < 20 &&
                                         std::abs(pixel.g - 41) < 20 && std::abs(pixel.b - 66) < 20;
@@ -328,8 +328,8 @@ TEST(PairlineComfortDialogs, LargerTextDrawsTheCaptionsLargerInsideTheirBoxes) {
     const int plainWidth = plain.right - plain.left, largerWidth = larger.right - larger.left;
     ASSERT_GT(plainWidth, 0) << "no caption found";
     EXPECT_GE(largerWidth, plainWidth * 6 / 5) << "not larger";
-    EXPECT_GE(larger.left, larger.centre - 510) << "out of its box";
-    EXPECT_LE(larger.right, larger.centre - 70) << "out of its box";
+    EXPECT_GE(larger.left, larger.centre - 570) << "out of its box";
+    EXPECT_LE(larger.right, larger.centre - 130) << "out of its box";
 }
 
 // Each switch flips its own key; a restart reads the choices back and shows them.
