@@ -1,6 +1,7 @@
 #include "game/DealDraws.h"
 
 #include "board/Random.h"
+#include "board/SplitMix64.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomSequence.h"
 #include "game/DealCode.h"
@@ -12,12 +13,9 @@ engine::RandomSequence& Sequence() {
     return sequence;
 }
 
-/// Spreads neighbouring deals and levels over the whole seed (SplitMix64's finaliser).
+/// Spreads neighbouring deals and levels over the whole seed.
 uint64_t SeedOf(uint64_t deal, int level) {
-    uint64_t seed = deal + static_cast<uint64_t>(level) * 0x9E3779B97F4A7C15ull;
-    seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9ull;
-    seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBull;
-    return seed ^ (seed >> 31);
+    return SplitMix64::Mix(deal + static_cast<uint64_t>(level) * SplitMix64::kStep);
 }
 
 }  // namespace
