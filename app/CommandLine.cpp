@@ -204,9 +204,12 @@ int CommandLine::Run(int argc, char** argv) {
     if (!game.recordFile.empty() && !game.seed) {
         game.seed = std::random_device()();
     }
-    // A deal is a new game, of the Time mode unless a game scene is named.
-    if (game.deal && game.scene == RunOptions::kDefaultScene) {
+    // A deal is a new game: of the game scene named, else of the Time mode.
+    if (game.deal && !game.sceneNamed) {
         game.scene = GameModeScene::kNames[static_cast<int>(GameMode::Time)];
+    } else if (game.deal && !GameModeScene::IsGameScene(game.scene)) {
+        std::fprintf(stderr, "pairline: --deal needs a game scene, not %s\n", game.scene.c_str());
+        return 2;
     }
     // The rules and the engine draw from one sequence, so one seed repeats a whole run.
     Random::SetSource({&engine::Random::Range, &engine::Random::Seed});

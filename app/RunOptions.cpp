@@ -38,7 +38,8 @@ void RunOptions::AddTo(CLI::App& app) {
                    "the scene to open: " + OptionChecks::Listing(scenes) + " (" + kDefaultScene +
                        " by default)")
         ->type_name("NAME")
-        ->transform(OptionChecks::OneOf(scenes));
+        ->transform(OptionChecks::OneOf(scenes))
+        ->each([this](const std::string&) { sceneNamed = true; });
     app.add_option("--difficulty", difficulty,
                    "the difficulty of a game scene: normal (default) or hard")
         ->type_name("LEVEL")

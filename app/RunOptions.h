@@ -32,6 +32,8 @@ struct RunOptions {
     std::string scene = SceneCatalog::kEmpty;
     /// The scene of a command line without --scene: the home screen, through the loader.
     static constexpr const char* kDefaultScene = "Home";
+    /// Whether the command line named the scene (--scene), the default's name included.
+    bool sceneNamed = false;
     /// The difficulty of the game a game scene starts ("--difficulty normal|hard").
     DifficultLevel difficulty = DifficultLevel::Normal;
     /// A game scene continues the mode's saved game instead of starting a new one.

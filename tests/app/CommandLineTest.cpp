@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, PairlineRefusal,
                                          std::vector<std::string>{"--headless", "--seed", "-1"},
                                          std::vector<std::string>{"--headless", "--ads"},
                                          std::vector<std::string>{"--ads", "SIM"},
+                                         std::vector<std::string>{"--headless", "--scene", "Home",
+                                                                  "--deal", "7NP2-F30A"},
                                          std::vector<std::string>{"simulate", "--mode", "zen"}));
 
 // The files a run of the binary reads and writes, in a folder of the test's own.
