@@ -18,7 +18,8 @@ constexpr std::array<int, 8> kWeights = {400, 220, 40, 250, 3, 30, 30, 20};
 
 }  // namespace
 
-MonkeyScript::MonkeyScript(uint64_t seed, int events) : random(seed) {
+MonkeyScript::MonkeyScript(uint64_t seed, int events)
+    : random(seed), kinds(kWeights.begin(), kWeights.end()) {
     for (int i = 0; i < events; ++i) {
         frame += NextGap();
         eventFrames.push_back(frame);
@@ -54,7 +55,12 @@ uint64_t MonkeyScript::NextGap() {
 }
 
 void MonkeyScript::AddEvent() {
-    std::discrete_distribution<int> kinds(kWeights.begin(), kWeights.end());
+    // No player reaches a game in the background: the next event brings it back.
+    if (appPaused) {
+        Line(frame, "app resumed");
+        appPaused = false;
+        return;
+    }
     switch (static_cast<Kind>(kinds(random))) {
         case Kind::ButtonTap:
             Line(frame, "tap " + std::to_string(Below(1 << 20)));
@@ -82,8 +88,8 @@ void MonkeyScript::AddEvent() {
             focusLost = !focusLost;
             break;
         case Kind::Pause:
-            Line(frame, appPaused ? "app resumed" : "app paused");
-            appPaused = !appPaused;
+            Line(frame, "app paused");
+            appPaused = true;
             break;
     }
 }

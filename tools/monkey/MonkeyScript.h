@@ -34,6 +34,7 @@ class MonkeyScript {
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
 
     std::mt19937_64 random;
+    std::discrete_distribution<int> kinds;  // of the kinds of event, by their weights
     std::string text;
     std::vector<uint64_t> eventFrames;
     uint64_t frame = 1;

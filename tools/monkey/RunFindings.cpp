@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <string_view>
 
-#include "engine/prefs/PrefsFormat.h"
+#include "FolderState.h"
 
 namespace {
 
@@ -35,19 +33,12 @@ void AddLogFindings(const std::filesystem::path& errors, std::vector<std::string
 }
 
 void AddPrefsFinding(const std::filesystem::path& dataDir, std::vector<std::string>& findings) {
-    const std::filesystem::path file = dataDir / "prefs.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // The save mode picks a key the monkey does not look at.
+    const FolderState state = FolderState::Of(dataDir, 0);
+    if (!state.prefsPresent) {
         findings.push_back("no prefs.json was written");
-        return;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string problem;
-    const std::optional<engine::PrefsValues> values = engine::PrefsFormat::Decode(text, problem);
-    // A value dropped while the rest was kept is damage too.
-    if (!values || !problem.empty()) {
-        findings.push_back("prefs.json does not read whole: " +
-                           (problem.empty() ? std::string("refused") : problem));
+    } else if (!state.damage.empty()) {
+        findings.push_back("prefs.json does not read whole: " + state.damage);
     }
 }
 

@@ -52,7 +52,7 @@ TraceReport TraceReport::Of(const std::filesystem::path& trace, uint64_t closing
 
 void TraceReport::Take(const std::string& line, uint64_t closingFrame) {
     const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-    if (!event.is_object() || !event["frame"].is_number_unsigned()) {
+    if (!event.is_object() || !event.contains("frame") || !event["frame"].is_number_unsigned()) {
         findings.push_back("a trace line that is no event: " + line);
         return;
     }
