@@ -26,7 +26,8 @@ class RunRecording {
 
     engine::InputRecorder& Recorder() { return recorder; }
     /// From now on the window's focus changes in `world` are recorded too, so that a headless
-    /// replay gives them back; the recording must outlive the world's objects.
+    /// replay gives them back. They come between ticks only, so the recording must outlive
+    /// the ticks run, not the world's teardown (whose end resets the frame count it writes).
     void RecordFocusOf(engine::World& world);
 
   private:
